@@ -4,4 +4,15 @@
 
 namespace quintela::cli {
 
+int CmdImportCsv(TCliContext& ctx);
+int CmdExportCsv(TCliContext& ctx);
+int CmdDraws(TCliContext& ctx);
+int CmdStatus(TCliContext& ctx);
+int CmdMethods(TCliContext& ctx);
+int CmdStats(TCliContext& ctx);
+int CmdScenario(TCliContext& ctx);
+int CmdCombs(TCliContext& ctx);
+int CmdBench(TCliContext& ctx);
+int CmdNorms(TCliContext& ctx);
+
 }  // namespace quintela::cli

@@ -7,6 +7,19 @@ namespace quintela::cli {
 const std::vector<TCliCommand>& Commands() {
     static const std::vector<TCliCommand> commands = {
         // One line per command, in the order help lists them.
+        {"import-csv", "import-csv FILE", CmdImportCsv},
+        {"export-csv", "export-csv FILE", CmdExportCsv},
+        {"draws", "draws [--offset N] [--sorted]", CmdDraws},
+        {"status", "status [--offset N]", CmdStatus},
+        {"methods", "methods", CmdMethods},
+        {"stats", "stats CODE [--len N] [--offset K] [--sorted] [--prefetch]", CmdStats},
+        {"scenario", "scenario show|variants FILE", CmdScenario},
+        {"combs",
+         "combs [--gen MODE [--param TEXT]] [--offset K] [--sorted] [--exclude-draws N | --keep CODE LEN VALUES | "
+         "--remove CODE LEN VALUES | --undo]... [--print] [--save FILE]",
+         CmdCombs},
+        {"bench", "bench [--runs N] [CASE...]", CmdBench},
+        {"norms", "norms [--force] [--mask M]", CmdNorms},
     };
     return commands;
 }

@@ -5,7 +5,10 @@
 namespace quintela {
 
 TEngine::TEngine(std::filesystem::path programDir, IUserPort* port)
-    : FProgramDir(std::move(programDir)), FPort(port ? port : &SilentUserPort()) {}
+    : FProgramDir(std::move(programDir)), FPort(port ? port : &SilentUserPort()) {
+    FStatsView.SetDrawIndexLookup([this](int number) { return FArchive.FindDrawIndex(number); });
+    FStatsView.SetNormSource(&FNormFiles);
+}
 
 TEngine::~TEngine() = default;
 

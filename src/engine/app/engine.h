@@ -4,6 +4,16 @@
 #include <filesystem>
 #include <string>
 
+#include "archive/draws_archive.h"
+#include "combs/comb_store.h"
+#include "settings/layout_file.h"
+#include "settings/settings_file.h"
+#include "settings/stakes_file_handle.h"
+#include "stats/stat_list.h"
+#include "scenario/scenario_store.h"
+#include "scenario/script_log.h"
+#include "stats/norm_files.h"
+#include "stats/stats_view.h"
 #include "support/busy_counter.h"
 #include "support/user_port.h"
 
@@ -25,11 +35,31 @@ public:
     TBusyCounter& Busy() { return FBusy; }
 
     // Subsystems register their members below, one line each.
+    TDrawsArchive& Archive() { return FArchive; }
+    TSettingsFile& Settings() { return FSettings; }
+    TLayoutFile& Layout() { return FLayout; }
+    TStakesFileHandle& StakesFile() { return FStakesFile; }
+    TCombStore& Combs() { return FCombs; }
+    TStatList& Stats() { return FStats; }
+    TStatsView& StatsView() { return FStatsView; }
+    TNormFiles& NormFiles() { return FNormFiles; }
+    TScenarioStore& Scenario() { return FScenario; }
+    TScriptLog& ScriptLog() { return FScriptLog; }
 
 private:
     std::filesystem::path FProgramDir;
     IUserPort* FPort;
     TBusyCounter FBusy{FPort};
+    TDrawsArchive FArchive{DataFile(".ldr"), FBusy, FPort};
+    TSettingsFile FSettings{DataFile(".ini"), DataFile(".private"), FBusy, FPort};
+    TLayoutFile FLayout{DataFile(".frm")};
+    TStakesFileHandle FStakesFile;
+    TCombStore FCombs{FBusy, FPort};
+    TStatList FStats{FSettings, FPort, FArchive.Draws()};
+    TStatsView FStatsView{FStats, FBusy, FPort};
+    TNormFiles FNormFiles{FProgramDir, FStats, FCombs, FStatsView, FBusy, FPort};
+    TScenarioStore FScenario{DataFile(".lss")};
+    TScriptLog FScriptLog{FProgramDir, FPort};
 };
 
 }  // namespace quintela

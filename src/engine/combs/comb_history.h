@@ -1,0 +1,34 @@
+// The list of operations applied to the working list since it was last built
+// ("Примененные фильтры"): name, parameter text and the list size afterwards.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quintela {
+
+// The icon of a history row.
+enum class THistoryIcon : uint8_t {
+    Removed,  // the operation removed the chosen combinations
+    Kept,     // the operation kept only the chosen combinations
+    Undo,     // an undo made by the scenario executor
+};
+
+struct THistoryRow {
+    std::string Name;    // "Примененные фильтры"
+    std::string Values;  // "Значения"
+    uint32_t Count = 0;  // "Комбинаций"
+    THistoryIcon Icon = THistoryIcon::Removed;
+    bool operator==(const THistoryRow&) const = default;
+};
+
+// Column captions of the history list.
+inline constexpr const char* HistoryNameCaption = "Примененные фильтры";
+inline constexpr const char* HistoryValuesCaption = "Значения";
+inline constexpr const char* HistoryCountCaption = "Комбинаций";
+// The row the scenario executor adds when it takes back a step.
+inline constexpr const char* UndoHistoryName = "Отмена последней операции";
+
+using TCombHistory = std::vector<THistoryRow>;
+
+}  // namespace quintela

@@ -1,0 +1,12 @@
+#include "perf/bench_cases.h"
+
+namespace quintela {
+
+std::vector<TBenchCase> BenchCases() {
+    std::vector<TBenchCase> cases;
+    AppendCombsBenchCases(cases);
+    AppendNormsBenchCases(cases);
+    return cases;
+}
+
+}  // namespace quintela

@@ -1,0 +1,76 @@
+#include "scenario/script_log.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "core/text_encoding.h"
+#include "scenario/text_words.h"
+#include "settings/main_window_keys.h"
+
+namespace quintela {
+
+TScriptLog::TScriptLog(std::filesystem::path folder, IUserPort*& port)
+    : FFolder(std::move(folder)), FPort(port), FClock(&SystemClock()) {}
+
+std::filesystem::path TScriptLog::FileFor(const TLocalDateTime& start) const {
+    return FFolder / FormatText(ScriptLogFileFormat, DateTimeFileStamp(start).c_str());
+}
+
+std::string TScriptLog::StampedLine(const TLocalDateTime& time, const std::string& text) {
+    return "[" + DateTimeText(time) + "]: " + text;
+}
+
+void TScriptLog::Start() { FFileName = FEnabled ? FileFor(FClock->Now()) : std::filesystem::path(); }
+
+void TScriptLog::Write(const std::string& text) {
+    if (!FEnabled) return;
+    if (FFileName.empty()) Start();
+    const std::string bytes = Utf8ToCp1251(StampedLine(FClock->Now(), text)) + "\r\n";
+    // Appended and closed line by line, so every written line survives a crash.
+    errno = 0;
+    std::FILE* file = std::fopen(FFileName.c_str(), "ab");
+    bool written = file != nullptr;
+    if (file) {
+        written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        written = std::fflush(file) == 0 && written;
+        written = std::fclose(file) == 0 && written;
+    }
+    if (!written) {
+        const std::string reason = std::strerror(errno ? errno : EIO);
+        IUserPort& port = FPort ? *FPort : SilentUserPort();
+        port.ShowMessage(TMessageKind::Error, FormatText("Ошибка записи журнала: %s!", reason.c_str()));
+    }
+}
+
+void TScriptLog::Finish() {
+    std::error_code ec;
+    if (FEnabled && !FFileName.empty() && std::filesystem::exists(FFileName, ec) && FViewer)
+        FViewer(FFileName);
+    FFileName.clear();
+}
+
+void LoadScriptLogFlag(TScriptLog& log, const TLayoutFile& layout) {
+    log.SetEnabled(main_window_keys::Read(layout, main_window_keys::ScriptLogEnabled));
+}
+
+void ToggleScriptLog(TScriptLog& log, TLayoutFile& layout, TBusyCounter& busy, IUserPort& port) {
+    TBusyScope scope(busy, port);
+    log.SetEnabled(!log.Enabled());
+    main_window_keys::Write(layout, main_window_keys::ScriptLogEnabled, log.Enabled());
+}
+
+void DeleteScriptLogs(const std::filesystem::path& folder, TFileOperations& operations, TBusyCounter& busy,
+                      IUserPort& port) {
+    const std::string mask = FormatText(ScriptLogFileFormat, "*");
+    if (FindFiles(folder, mask).empty()) {
+        port.ShowMessage(TMessageKind::Information, "Файлы журналов не найдены!");
+        return;
+    }
+    TBusyScope scope(busy, port, "Поиск файлов журналов...");
+    const TFileOpReport report = operations.DeleteFiles(folder, mask);
+    port.ShowMessage(report.Status == fosCompleted ? TMessageKind::Information : TMessageKind::Warning,
+                     report.Title + "\r\r" + report.ResultText());
+}
+
+}  // namespace quintela

@@ -1,0 +1,38 @@
+// The stakes file Quintela_5r50.lsk stays open, exclusively locked, for the whole run: the
+// lock is what keeps a second copy of the program (or of the command-line tool) from working
+// in the same folder at the same time.
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace quintela {
+
+// The message shown when the lock cannot be had; the program then ends.
+extern const char* const ExclusiveAccessMessage;
+
+class TStakesFileHandle {
+  public:
+    TStakesFileHandle() = default;
+    ~TStakesFileHandle();
+    TStakesFileHandle(const TStakesFileHandle&) = delete;
+    TStakesFileHandle& operator=(const TStakesFileHandle&) = delete;
+
+    // Opens the file for reading and writing (creating it when absent) and takes an exclusive
+    // lock without waiting. Throws EQuintelaError(ExclusiveAccessMessage) when either fails;
+    // the system's reason is kept in LastSystemError().
+    void Open(const std::filesystem::path& path);
+    void Close();
+    bool IsOpen() const { return FDescriptor >= 0; }
+    // The open descriptor, for reading and writing the stakes records in place. Replacing the
+    // file by a rename would lose the lock, so the stakes are written through it.
+    int Descriptor() const { return FDescriptor; }
+    const std::filesystem::path& Path() const { return FPath; }
+    const std::string& LastSystemError() const { return FLastSystemError; }
+
+  private:
+    int FDescriptor = -1;
+    std::filesystem::path FPath;
+    std::string FLastSystemError;
+};
+
+}  // namespace quintela

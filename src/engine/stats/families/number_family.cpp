@@ -1,0 +1,190 @@
+#include "stats/families/number_family.h"
+
+namespace quintela {
+
+namespace {
+
+constexpr TIndexRange PositionRange(const TConfigData&) { return {1, NumsInDraw}; }
+constexpr TIndexRange ExtraRange(const TConfigData&) { return {1, ExtrasInDraw}; }
+
+}  // namespace
+
+constinit const TStatClass TstValues::Class = MakeStatClass<TstValues>({
+    .CodeFormat = "NUMS",
+    .CaptionFormat = "Числа тиража",
+    .GroupIndex = 0,
+    .MethodFlags = mfNorm,
+});
+constinit const TStatClass TstDigits::Class = MakeStatClass<TstDigits>({
+    .CodeFormat = "DIGS",
+    .CaptionFormat = "Цифры тиража",
+    .GroupIndex = 0,
+    .MethodFlags = mfNorm,
+});
+constinit const TStatClass TstEvenCount::Class = MakeStatClass<TstEvenCount>({
+    .CodeFormat = "EVEN",
+    .CaptionFormat = "Количество четных чисел в тираже (Ч:Н)",
+    .GroupIndex = 0,
+    .MethodFlags = mfNorm,
+});
+constinit const TStatClass TstEvenValues::Class = MakeStatClass<TstEvenValues>({
+    .CodeFormat = "EVNV",
+    .CaptionFormat = "Четные и нечетные числа в тираже (Чн..нЧ)",
+    .GroupIndex = 0,
+    .MethodFlags = mfSorted | mfNorm,
+});
+constinit const TStatClass TstSmallCount::Class = MakeStatClass<TstSmallCount>({
+    .CodeFormat = "SMAL",
+    .CaptionFormat = "Количество чисел из первой половины диапазона (1П:2П)",
+    .GroupIndex = 0,
+    .MethodFlags = mfNorm,
+});
+constinit const TStatClass TstSmallValues::Class = MakeStatClass<TstSmallValues>({
+    .CodeFormat = "SMLV",
+    .CaptionFormat = "Числа из первой половины диапазона (12..12)",
+    .GroupIndex = 0,
+    .MethodFlags = mfSorted | mfNorm,
+});
+constinit const TStatClass TstPrimeCount::Class = MakeStatClass<TstPrimeCount>({
+    .CodeFormat = "PRIM",
+    .CaptionFormat = "Количество простых чисел (П:С)",
+    .GroupIndex = 0,
+    .MethodFlags = mfNorm,
+});
+constinit const TStatClass TstPrimeValues::Class = MakeStatClass<TstPrimeValues>({
+    .CodeFormat = "PRMV",
+    .CaptionFormat = "Простые и составные числа (ПС..СП)",
+    .GroupIndex = 0,
+    .MethodFlags = mfSorted | mfNorm,
+});
+constinit const TStatClass TstPosVal::Class = MakeStatClass<TstPosVal>({
+    .CodeFormat = "POS%d",
+    .CaptionFormat = "Число в %0:d позиции тиража",
+    .HelpCodeFormat = "POSx",
+    .GroupIndex = 0,
+    .MethodFlags = mfSorted | mfNorm,
+    .IndexRange = PositionRange,
+});
+constinit const TStatClass TstPosExt::Class = MakeStatClass<TstPosExt>({
+    .CodeFormat = "POE%d",
+    .CaptionFormat = "Extra (Bonus, Star...) - число (!без фильтра!)",
+    .HelpCodeFormat = "POSx",
+    .GroupIndex = 0,
+    .MethodFlags = 0,
+    .IndexRange = ExtraRange,
+});
+
+// ---- NUMS ---------------------------------------------------------------------------------
+
+void TstValues::AddAllValues(int last, TStatDrawArray& rows) {
+    TCustomValuesStat::AddAllValues(last, rows);
+    for (uint16_t n = 1; n <= MaxNumber; ++n) ListValue(rows, TStatKey::Of(n));
+}
+
+void TstValues::AddCombinationValues(const TCombRec& comb, TStatDrawArray& rows) {
+    TCustomValuesStat::AddCombinationValues(comb, rows);
+    for (uint8_t n : comb.Nums) MergeRow(rows, TStatKey::Of(n), false);
+}
+
+void TstValues::AddDrawValues(int index, int last, bool sorted, TStatDrawArray& rows, TStatWork& work,
+                              TLastValueArray& lastValues) {
+    TCustomValuesStat::AddDrawValues(index, last, sorted, rows, work, lastValues);
+    for (uint8_t n : FCurDraw.Nums) MergeRow(rows, TStatKey::Of(n), true);
+}
+
+bool TstValues::MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int, bool,
+                                   bool) const {
+    for (uint8_t n : comb.Nums)
+        if (selected.KeyIn(n, 0, 0, 0)) return true;
+    return false;
+}
+
+// ---- DIGS ---------------------------------------------------------------------------------
+
+namespace {
+
+// The decimal digits of n written without leading zeros, most significant first; returns
+// how many were written.
+int DigitsOf(uint8_t n, uint8_t (&digits)[3]) {
+    int count = 0;
+    if (n >= 100) digits[count++] = n / 100;
+    if (n >= 10) digits[count++] = n / 10 % 10;
+    digits[count++] = n % 10;
+    return count;
+}
+
+}  // namespace
+
+void TstDigits::MergeDigits(const uint8_t* nums, TStatDrawArray& rows, bool trackPeriods) {
+    for (int i = 0; i < NumsInDraw; ++i) {
+        uint8_t digits[3];
+        const int count = DigitsOf(nums[i], digits);
+        for (int d = 0; d < count; ++d) MergeRow(rows, TStatKey::Of(digits[d]), trackPeriods);
+    }
+}
+
+void TstDigits::AddCombinationValues(const TCombRec& comb, TStatDrawArray& rows) {
+    TCustomNumbersStat::AddCombinationValues(comb, rows);
+    MergeDigits(comb.Nums, rows, false);
+}
+
+void TstDigits::AddDrawValues(int index, int last, bool sorted, TStatDrawArray& rows, TStatWork& work,
+                              TLastValueArray& lastValues) {
+    TCustomNumbersStat::AddDrawValues(index, last, sorted, rows, work, lastValues);
+    MergeDigits(FCurDraw.Nums, rows, true);
+}
+
+bool TstDigits::MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int, bool,
+                                   bool) const {
+    for (uint8_t n : comb.Nums) {
+        uint8_t digits[3];
+        const int count = DigitsOf(n, digits);
+        for (int d = 0; d < count; ++d)
+            if (selected.KeyIn(digits[d], 0, 0, 0)) return true;
+    }
+    return false;
+}
+
+// ---- POS i --------------------------------------------------------------------------------
+
+void TstPosVal::AddAllValues(int last, TStatDrawArray& rows) {
+    TCustomGraphStat::AddAllValues(last, rows);
+    for (uint16_t n = 1; n <= MaxNumber; ++n) ListValue(rows, TStatKey::Of(n));
+}
+
+void TstPosVal::AddCombinationValues(const TCombRec& comb, TStatDrawArray& rows) {
+    TCustomGraphStat::AddCombinationValues(comb, rows);
+    MergeRow(rows, TStatKey::Of(AtPosition(comb.Nums)), false);
+}
+
+void TstPosVal::AddDrawValues(int index, int last, bool sorted, TStatDrawArray& rows, TStatWork& work,
+                              TLastValueArray& lastValues) {
+    TCustomGraphStat::AddDrawValues(index, last, sorted, rows, work, lastValues);
+    MergeRow(rows, TStatKey::Of(AtPosition(FCurDraw.Nums)), true);
+}
+
+bool TstPosVal::MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int, bool,
+                                   bool) const {
+    return selected.PartIn(1, AtPosition(comb.Nums));
+}
+
+int32_t TstPosVal::CombinationValue(const TCombRec& comb, int, int, bool) { return AtPosition(comb.Nums); }
+
+// ---- POE i --------------------------------------------------------------------------------
+
+void TstPosExt::AddDrawValues(int index, int last, bool sorted, TStatDrawArray& rows, TStatWork& work,
+                              TLastValueArray& lastValues) {
+    TCustomGraphStat::AddDrawValues(index, last, sorted, rows, work, lastValues);
+    MergeRow(rows, TStatKey::Of(ExtraOf(FCurDraw)), true);
+}
+
+bool TstPosExt::MatchesCombination(const TCombRec&, const TStatSelection&, int, bool, bool) const {
+    return false;
+}
+
+int32_t TstPosExt::CombinationValue(const TCombRec&, int index, int last, bool sorted) {
+    LoadDraws(index, last, sorted);
+    return ExtraOf(FCurDraw);
+}
+
+}  // namespace quintela

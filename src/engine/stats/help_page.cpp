@@ -1,0 +1,34 @@
+#include "stats/help_page.h"
+
+namespace quintela {
+
+namespace {
+
+constexpr std::string_view LinkScheme = "ms-its:";
+constexpr std::string_view PageSeparator = "::/";
+
+}  // namespace
+
+std::optional<THelpPage> ParseHelpLink(std::string_view link) {
+    if (!link.starts_with(LinkScheme)) return std::nullopt;
+    link.remove_prefix(LinkScheme.size());
+    const size_t separator = link.rfind(PageSeparator);
+    if (separator == std::string_view::npos || separator == 0) return std::nullopt;
+    const std::string_view page = link.substr(separator + PageSeparator.size());
+    if (page.empty()) return std::nullopt;
+    return THelpPage{std::filesystem::path(std::string(link.substr(0, separator))), std::string(page)};
+}
+
+std::optional<std::filesystem::path> FindHelpPageFile(const THelpPage& page) {
+    // The page name comes from a method code; a name that climbs out of the help is refused.
+    const std::filesystem::path name(page.Page);
+    if (name.has_root_path() || name.filename() != name) return std::nullopt;
+    std::filesystem::path unpacked = page.HelpFile;
+    std::error_code error;
+    if (!std::filesystem::is_directory(unpacked, error)) unpacked.replace_extension();
+    const std::filesystem::path file = unpacked / name;
+    if (std::filesystem::is_regular_file(file, error)) return file;
+    return std::nullopt;
+}
+
+}  // namespace quintela

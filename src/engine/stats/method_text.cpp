@@ -1,0 +1,53 @@
+#include "stats/method_text.h"
+
+namespace quintela {
+
+namespace {
+
+// Replaces "%<conversion>" and "%0:<conversion>" by the replacement, "%%" by "%".
+std::string FormatOne(std::string_view format, char conversion, std::string_view replacement) {
+    std::string out;
+    out.reserve(format.size() + replacement.size());
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size()) {
+            const std::string_view rest = format.substr(i + 1);
+            if (rest[0] == '%') {
+                out += '%';
+                ++i;
+                continue;
+            }
+            if (rest[0] == conversion) {
+                out += replacement;
+                ++i;
+                continue;
+            }
+            if (rest.size() >= 3 && rest[0] == '0' && rest[1] == ':' && rest[2] == conversion) {
+                out += replacement;
+                i += 3;
+                continue;
+            }
+        }
+        out += format[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string FormatIndex(std::string_view format, int index) {
+    return FormatOne(format, 'd', std::to_string(index));
+}
+
+std::string FormatName(std::string_view format, std::string_view text) {
+    return FormatOne(format, 's', text);
+}
+
+std::string FlagLetters(uint8_t flags) {
+    static constexpr char Letters[] = {'S', 'N', 'D', 'P', 'G'};
+    std::string out;
+    for (int bit = 0; bit < 5; ++bit)
+        if (flags & (1u << bit)) out += Letters[bit];
+    return out;
+}
+
+}  // namespace quintela

@@ -1,0 +1,25 @@
+#include "stats/stat_selection.h"
+
+namespace quintela {
+
+TStatSelection::TStatSelection(std::span<const TStatDraw> rows)
+    : FRows(rows.begin(), rows.end()), FParts(std::make_unique<TPartBits>()) {
+    FKeys.Reserve(FRows.size());
+    FHalf1.Reserve(FRows.size());
+    FHalf2.Reserve(FRows.size());
+    for (const TStatDraw& row : FRows) {
+        const TStatKey& k = row.Key;
+        FKeys.Insert(k.Ordinal());
+        for (int half = 1; half <= 2; ++half) {
+            const uint32_t v = half == 1 ? k.Half1() : k.Half2();
+            if (v < 65536)
+                FParts->SmallHalves[half - 1].set(v);
+            else
+                (half == 1 ? FHalf1 : FHalf2).Insert(v);
+        }
+        for (int part = 1; part <= 4; ++part) FParts->Bits[part - 1].set(k.Part(part));
+        for (int b = 1; b <= 8; ++b) FBytes[b - 1].set(k.Byte(b));
+    }
+}
+
+}  // namespace quintela

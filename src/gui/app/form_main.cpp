@@ -1,0 +1,21 @@
+#include "app/form_main.h"
+
+#include "archive/draws_page.h"
+#include "scenario/scenario_page.h"
+#include "settings/settings_commands.h"
+#include "stats/stats_page.h"
+
+namespace quintela::gui {
+
+TFormMain::TFormMain(std::filesystem::path programDir, TCommandLine commandLine, TStartMode mode)
+    : TTemplateMain(std::move(programDir), commandLine, mode) {
+    // One line per part or page; pages take their place in the left or right page control
+    // in this order, and their commands fill the menus in this order.
+    AddPart(std::make_unique<TSettingsCommands>(*this));
+    AddPart(std::make_unique<TDrawsPage>(*this));
+    AddPart(std::make_unique<TStatsPage>(*this));
+    AddPart(std::make_unique<TScenarioPage>(*this));
+    Start();
+}
+
+}  // namespace quintela::gui

@@ -1,0 +1,19 @@
+#include "scenario/key_char_filter.h"
+
+#include <QKeyEvent>
+
+namespace quintela::gui {
+
+TKeyCharFilter::TKeyCharFilter(std::function<bool(char32_t)> accepts, QObject* parent)
+    : QObject(parent), FAccepts(std::move(accepts)) {}
+
+bool TKeyCharFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        for (char32_t c : text.toUcs4())
+            if (!FAccepts(c)) return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace quintela::gui

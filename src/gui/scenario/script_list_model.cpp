@@ -1,0 +1,38 @@
+#include "scenario/script_list_model.h"
+
+#include "scenario/scenario_store.h"
+#include "scenario/scenario_view.h"
+#include "support/qt_text.h"
+
+namespace quintela::gui {
+
+namespace {
+
+constexpr int CommentWidth = 160;
+constexpr int OptionsWidth = 260;
+constexpr int FilterWidth = 190;
+
+std::vector<TListColumn> ScriptColumns() {
+    std::vector<TListColumn> columns;
+    for (int c = 0; c < ScriptColumnCount; ++c) {
+        const int width = c == 0 ? CommentWidth : (c == 1 ? OptionsWidth : FilterWidth);
+        columns.push_back({ToQ(ScriptColumnCaption(c)), width});
+    }
+    return columns;
+}
+
+}  // namespace
+
+TScriptListModel::TScriptListModel(const TScenarioStore& store, const IStatMethodLookup& methods, QObject* parent)
+    : TVirtualListModel(ScriptColumns(), parent), FStore(store), FMethods(methods) {
+    SetSortable(false);
+}
+
+int TScriptListModel::SourceRowCount() const { return FStore.Count(); }
+
+QString TScriptListModel::CellText(int sourceRow, int column) const {
+    if (sourceRow < 0 || sourceRow >= FStore.Count() || column < 0 || column >= ScriptColumnCount) return {};
+    return ToQ(ScriptRowCells(FStore.Line(sourceRow), FMethods)[static_cast<size_t>(column)]);
+}
+
+}  // namespace quintela::gui

@@ -1,0 +1,76 @@
+#include "settings/settings_commands.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+#include "app/engine.h"
+#include "app/main_menus.h"
+#include "settings/config_dialog.h"
+#include "settings/config_edit.h"
+#include "settings/main_window_keys.h"
+#include "support/action_registry.h"
+#include "support/dialogs.h"
+
+namespace quintela::gui {
+
+namespace {
+namespace keys = main_window_keys;
+const QString DownloadMenu = menus::Service + QStringLiteral("/Загрузка тиражей при запуске программы");
+}  // namespace
+
+void TSettingsCommands::CreateActions() {
+    TActionRegistry& actions = Host().Actions();
+    TMainMenus& menus = Host().Menus();
+
+    menus.Add(menus::File, actions.Add(TActionSpec("EditConfig", "Параметры", [this] { EditConfig(); })));
+    menus.AddSeparator(menus::File);
+    menus.Add(menus::File, actions.Add(TActionSpec("ExitProgram", "Выход", [this] {
+                                           Host().Window()->close();
+                                       }).WithShortcut(QKeySequence(Qt::ALT | Qt::Key_F4))));
+
+    TDrawsArchive& archive = Host().Engine().Archive();
+    menus.Add(menus::View,
+              actions.Add(TActionSpec("ViewColorDraws", "Выделять каналы в списке тиражей", [this, &archive] {
+                              archive.SetColorDraws(!archive.ColorDraws());
+                              Host().WriteLayoutBool(keys::ColorDraws.Name, archive.ColorDraws());
+                              Host().RepaintViews();
+                          }).CheckedWhen([&archive] { return archive.ColorDraws(); })));
+    menus.Add(menus::View, actions.Add(LayoutSwitch("ViewColorCombs", "Выделять каналы в списке комбинаций",
+                                                    keys::ColorCombs)));
+    menus.Add(menus::Service,
+              actions.Add(LayoutSwitch("AutoSelfUpdate", "Автоматическое обновление", keys::AutoUpdates)));
+
+    static const char* const captions[] = {"По запросу (по умолчанию)", "Автоматически", "Отключено"};
+    for (int mode = 0; mode < 3; ++mode) {
+        const auto current = [this] {
+            return Host().ReadLayoutInt(keys::DownloadDrawsOnStart.Name, keys::DownloadDrawsOnStart.Default);
+        };
+        menus.Add(
+            DownloadMenu,
+            actions.Add(TActionSpec(QStringLiteral("AutoDownload%1").arg(mode), captions[mode], [this, mode] {
+                            Host().WriteLayoutInt(keys::DownloadDrawsOnStart.Name, mode);
+                        }).CheckedWhen([current, mode] {
+                              return current() == mode;
+                          }).InRadioGroup(QStringLiteral("AutoDownload"))));
+    }
+}
+
+TActionSpec TSettingsCommands::LayoutSwitch(const QString& name, const QString& caption,
+                                            main_window_keys::TBoolKey key) {
+    return TActionSpec(name, caption,
+                       [this, key] {
+                           Host().WriteLayoutBool(key.Name, !Host().ReadLayoutBool(key.Name, key.Default));
+                           Host().RepaintViews();
+                       })
+        .CheckedWhen([this, key] { return Host().ReadLayoutBool(key.Name, key.Default); });
+}
+
+void TSettingsCommands::EditConfig() {
+    TEngine& engine = Host().Engine();
+    TConfigDialog dialog(Host().Window(), engine.Settings().Config());
+    if (ExecModal(dialog) != QDialog::Accepted) return;
+    const int mask = ApplyConfigData(engine, dialog.Result());
+    Host().ApplyConfigChange(mask);
+}
+
+}  // namespace quintela::gui

@@ -1,0 +1,322 @@
+#include "stats/stats_page.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <functional>
+#include <limits>
+
+#include "app/engine.h"
+#include "app/main_menus.h"
+#include "core/errors.h"
+#include "settings/main_window_keys.h"
+#include "settings/startup_sequence.h"
+#include "stats/favourites_commands.h"
+#include "stats/method_lists.h"
+#include "stats/stats_chart.h"
+#include "stats/stats_list_model.h"
+#include "stats/stats_view.h"
+#include "support/action_registry.h"
+#include "support/dialogs.h"
+#include "support/qt_text.h"
+#include "support/virtual_list_view.h"
+
+namespace quintela::gui {
+
+namespace {
+
+namespace keys = main_window_keys;
+
+constexpr int DesignedChartHeight = 220;
+const QString LengthHint = QStringLiteral("Количество тиражей, использующихся для расчета статистики");
+
+QString Key(const char* name) { return QString::fromLatin1(name); }
+
+// Tells of Enter pressed in a spin box; the spin box handles the key as usual.
+class TEnterKeyFilter : public QObject {
+public:
+    TEnterKeyFilter(QObject* parent, std::function<void()> entered) : QObject(parent), FEntered(std::move(entered)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) FEntered();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> FEntered;
+};
+
+}  // namespace
+
+TStatsPage::TStatsPage(TPageHost& host)
+    : TMainPage(host, TPageSide::Right, QStringLiteral("tsDrawsStat"), QStringLiteral("Статистика")) {
+    QWidget* page = Widget();
+    View().SetDecimalSeparator(QLocale().decimalPoint().at(0).toLatin1());
+
+    FMethods = new QComboBox(page);
+    FMethods->setObjectName(StatTypeListName);
+    FMethods->setMaxVisibleItems(24);
+    FMethods->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FMethods->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    FLength = new QSpinBox(page);
+    FLength->setObjectName(QStringLiteral("edDrawsStatLen"));
+    FLength->setRange(1, std::numeric_limits<int>::max());
+    FLength->setValue(keys::DrawsStatLen.Default);
+    FLength->setToolTip(LengthHint);
+    FLength->setAccelerated(true);
+    FLength->installEventFilter(new TEnterKeyFilter(FLength, [this] { LengthEntered(); }));
+    auto* lengthLabel = new QLabel(QStringLiteral("Тиражей:"), page);
+    lengthLabel->setToolTip(LengthHint);
+    lengthLabel->setBuddy(FLength);
+    auto* calcButton = new QToolButton(page);
+    calcButton->setObjectName(QStringLiteral("btnDrawsStatCalc"));
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(FMethods, 1);
+    topRow->addWidget(lengthLabel);
+    topRow->addWidget(FLength);
+    topRow->addWidget(calcButton);
+
+    FModel = new TStatsListModel(View(), page);
+    FList = new TVirtualListView(QStringLiteral("lvDrawsStat"), FModel, true, page);
+    FList->setShowGrid(true);
+    FList->setContextMenuPolicy(Qt::CustomContextMenu);
+    FListMenu = new QMenu(page);
+    FListMenu->setObjectName(QStringLiteral("pmDrawsStat"));
+    FChart = new TStatsChartView(page);
+    FChart->setContextMenuPolicy(Qt::CustomContextMenu);
+    FChartMenu = new QMenu(page);
+    FChartMenu->setObjectName(QStringLiteral("pmDrawsStatChart"));
+    ShowPrefetchColumns(View().PrefetchsEnabled(), true);
+
+    FSplitter = new QSplitter(Qt::Vertical, page);
+    FSplitter->setObjectName(QStringLiteral("splDrawsStat"));
+    FSplitter->addWidget(FList);
+    FSplitter->addWidget(FChart);
+    FSplitter->setStretchFactor(0, 1);
+    FSplitter->setStretchFactor(1, 0);
+    FSplitter->setChildrenCollapsible(false);
+    FSplitter->setSizes({400, DesignedChartHeight});
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(topRow);
+    layout->addWidget(FSplitter, 1);
+
+    FFavourites = std::make_unique<TFavouritesCommands>(
+        host, [this](bool rebuild, bool keep) { FillMethodLists(rebuild, keep); });
+
+    QObject::connect(FMethods, &QComboBox::currentIndexChanged, page, [this](int) {
+        if (CanCalculate()) Calculate(false);
+    });
+    QObject::connect(FList->selectionModel(), &QItemSelectionModel::selectionChanged, page,
+                     [this] { CopySelectionToView(); });
+    // The view re-sorts its rows with their selection marks; the list follows them.
+    QObject::connect(FModel, &QAbstractItemModel::layoutChanged, page, [this] { ShowViewSelection(); });
+    QObject::connect(FList, &QWidget::customContextMenuRequested, page, [this](const QPoint& pos) {
+        Host().Actions().UpdateAll();
+        FListMenu->popup(FList->viewport()->mapToGlobal(pos));
+    });
+    QObject::connect(FChart, &QWidget::customContextMenuRequested, page, [this](const QPoint& pos) {
+        Host().Actions().UpdateAll();
+        FChartMenu->popup(FChart->mapToGlobal(pos));
+    });
+
+    TStartupHooks& hooks = host.StartupHooks();
+    hooks.BuildStatisticRegistry = [this] { BuildRegistry(); };
+    hooks.ShowPrefetchComparison = [this](bool enabled) {
+        View().SetPrefetchsEnabled(enabled);
+        ShowPrefetchColumns(enabled, true);
+    };
+    // calcButton shows DrawsStatCalc once the command exists.
+    calcButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+}
+
+TStatsPage::~TStatsPage() = default;
+
+TStatsView& TStatsPage::View() const { return Host().Engine().StatsView(); }
+
+bool TStatsPage::CanCalculate() const {
+    return !Host().Engine().Busy().IsBusy() && !Host().Engine().Archive().Empty() && FMethods->currentIndex() >= 0;
+}
+
+void TStatsPage::CreateActions() {
+    TActionRegistry& actions = Host().Actions();
+    TMainMenus& menus = Host().Menus();
+    const auto prefetchs = [this] { return View().PrefetchsEnabled(); };
+
+    QAction* calc = actions.Add(TActionSpec("DrawsStatCalc", "Обновить", [this] { Calculate(true); })
+                                    .EnabledWhen([this] { return CanCalculate(); }));
+    QAction* prefetch = actions.Add(TActionSpec("DrawsStatePrefetchsEnabled",
+                                                "Использовать сравнение с полным набором комбинаций",
+                                                [this] { TogglePrefetchs(); })
+                                        .CheckedWhen(prefetchs));
+    QAction* totalLine =
+        actions.Add(TActionSpec("DrawsStatShowTotalLine", "График идеального распределения", [this] { ToggleTotalLine(); })
+                        .EnabledWhen(prefetchs)
+                        .CheckedWhen([this] { return View().ShowTotalLine(); }));
+    QAction* manager =
+        actions.Add(TActionSpec("FiltersManager", "Избранные статистики", [this] { FFavourites->Manage(); }));
+    QAction* reset =
+        actions.Add(TActionSpec("FiltersReset", "Все доступные статистики", [this] { FFavourites->Reset(); }));
+    QAction* info = actions.Add(
+        TActionSpec("FiltersInfo", "Описание статистики", [this] { FFavourites->ShowInfo(SelectedMethodEntry(*FMethods)); })
+            .EnabledWhen([this] { return FMethods->currentIndex() >= 0; }));
+
+    menus.Add(menus::Stats, calc);
+    menus.AddSeparator(menus::Stats);
+    menus.Add(menus::Stats, prefetch);
+    menus.Add(menus::Stats, totalLine);
+    menus.AddSeparator(menus::Stats);
+    for (QAction* a : {manager, reset, info}) menus.Add(menus::Stats, a);
+
+    FListMenu->addAction(calc);
+    FListMenu->addSeparator();
+    FListMenu->addAction(prefetch);
+    FChartMenu->addAction(totalLine);
+    if (auto* button = Widget()->findChild<QToolButton*>(QStringLiteral("btnDrawsStatCalc")))
+        button->setDefaultAction(calc);
+}
+
+void TStatsPage::InsertListActions(const QList<QAction*>& actions) {
+    if (actions.isEmpty()) return;
+    const QList<QAction*> existing = FListMenu->actions();
+    QAction* before = existing.isEmpty() ? nullptr : existing.front();
+    FListMenu->insertActions(before, actions);
+    if (before) FListMenu->insertSeparator(before);
+}
+
+std::vector<TStatDraw> TStatsPage::SelectedRecords() const { return View().SelectedRecords(); }
+
+// ---- start-up, layout -------------------------------------------------------------------
+
+void TStatsPage::BuildRegistry() {
+    TEngine& engine = Host().Engine();
+    engine.Stats().SetDraws(engine.Archive().Draws());
+    engine.Stats().Build();
+    engine.Stats().LoadNames(engine.DataFile(".flt"), true);
+    View().Clear();
+    FModel->Refresh(true);
+    FillMethodLists(false, false);
+}
+
+void TStatsPage::RestoreLayout() {
+    FLength->setValue(Host().ReadLayoutInt(Key(keys::DrawsStatLen.Name), keys::DrawsStatLen.Default));
+    View().SetPrefetchsEnabled(Host().ReadLayoutBool(Key(keys::PrefetchsEnabled.Name), keys::PrefetchsEnabled.Default));
+    View().SetShowTotalLine(Host().ReadLayoutBool(Key(keys::ShowTotalLine.Name), keys::ShowTotalLine.Default));
+    Host().RestoreListLayout(*FList);
+    ShowPrefetchColumns(View().PrefetchsEnabled(), false);
+    const int chartHeight = Host().ReadLayoutInt(Key(keys::DrawsStatHeight), DesignedChartHeight);
+    const int total = std::max(FSplitter->height(), chartHeight + 100);
+    FSplitter->setSizes({total - chartHeight, chartHeight});
+}
+
+void TStatsPage::SaveLayout() {
+    Host().WriteLayoutInt(Key(keys::DrawsStatLen.Name), FLength->value());
+    Host().WriteLayoutInt(Key(keys::DrawsStatHeight), FSplitter->sizes().value(1, DesignedChartHeight));
+    Host().SaveListLayout(*FList);
+}
+
+// Columns 3-5 (norm and deviations) are shown only with the full-set comparison.
+void TStatsPage::ShowPrefetchColumns(bool enabled, bool resetWidths) {
+    for (int c = scNorm; c <= scDeviationPct; ++c) {
+        FList->setColumnHidden(c, !enabled);
+        if (enabled && (resetWidths || FList->columnWidth(c) <= 0))
+            FList->setColumnWidth(c, StatsViewColumnWidth(c, true));
+    }
+}
+
+// ---- calculation ------------------------------------------------------------------------
+
+void TStatsPage::Refresh(bool force) {
+    if (!IsShown()) {
+        FForcePending = FForcePending || force;
+        return;
+    }
+    Calculate(force || FForcePending);
+}
+
+void TStatsPage::Calculate(bool force) {
+    FForcePending = false;
+    const TDrawsArchive& archive = Host().Engine().Archive();
+    const TStatsViewInput input{archive.DrawsOffset(), FLength->value(), SelectedMethodEntry(*FMethods),
+                                archive.SortedDraws()};
+    bool changed = true;
+    try {
+        changed = View().Calculate(input, force);
+    } catch (const std::exception& e) {
+        // The rows computed before the failure stay listed.
+        ShowErrorBox(Host().Window(), MessageText(e.what()));
+    }
+    if (!changed) return;
+    FModel->Refresh(true);
+    FChart->Show(View().Chart());
+}
+
+void TStatsPage::FillMethodLists(bool rebuild, bool keepSelection) {
+    gui::FillMethodLists(Host(), *FMethods, rebuild, keepSelection);
+}
+
+void TStatsPage::ConfigChanged(int) {
+    // The matrix, channel and segment settings decide the index ranges of the methods.
+    FillMethodLists(true, true);
+}
+
+// Only a value inside the limits counts; the spin box keeps its last good value otherwise.
+void TStatsPage::LengthEntered() {
+    if (!FLength->hasAcceptableInput()) return;
+    FLength->interpretText();
+    if (CanCalculate()) Calculate(false);
+}
+
+// ---- commands -----------------------------------------------------------------------------
+
+void TStatsPage::TogglePrefetchs() {
+    const bool enabled = !View().PrefetchsEnabled();
+    View().SetPrefetchsEnabled(enabled);
+    Host().WriteLayoutBool(Key(keys::PrefetchsEnabled.Name), enabled);
+    if (const auto& maintenance = Host().StartupHooks().PrefetchMaintenance) maintenance(false, PrefetchMaskNone);
+    ShowPrefetchColumns(enabled, true);
+    Calculate(true);
+}
+
+void TStatsPage::ToggleTotalLine() {
+    TEngine& engine = Host().Engine();
+    TBusyScope busy(engine.Busy(), engine.Port(), "Создание графиков...");
+    View().SetShowTotalLine(!View().ShowTotalLine());
+    Host().WriteLayoutBool(Key(keys::ShowTotalLine.Name), View().ShowTotalLine());
+    FChart->Clear();
+    Calculate(true);
+}
+
+// ---- selection ------------------------------------------------------------------------------
+
+void TStatsPage::CopySelectionToView() {
+    TStatsView& view = View();
+    view.ClearSelection();
+    for (int row : FList->SelectedRows())
+        if (row < view.RowCount()) view.SetSelected(row, true);
+}
+
+void TStatsPage::ShowViewSelection() {
+    const TStatsView& view = View();
+    QItemSelection selection;
+    for (int row = 0; row < view.RowCount() && row < FModel->rowCount(); ++row)
+        if (view.IsSelected(row)) selection.select(FModel->index(row, 0), FModel->index(row, FModel->columnCount() - 1));
+    FList->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+}  // namespace quintela::gui

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli.h"
+#include "core/text_encoding.h"
+#include "test_support.h"
+
+namespace quintela::cli {
+namespace {
+
+struct TRun {
+    int Code;
+    std::string Out;
+    std::string Err;
+};
+
+const std::string Header =
+    "Значение\tКоличество\tКол-во в %\tНорма\tОтклонение\tОткл-ие в %\tГлубина\tГлубина в %\tВес\tПосл. "
+    "тираж\tПериод min\tПериод\tПериод max\tОжд. ПРД\tОжд. СТФ\tОжд. КРН\tФакт\t+/- ПРД\t+/- СТФ\t+/- КРН\n";
+
+class CliStatsTest : public ::testing::Test {
+  protected:
+    test::TTempDir Dir;
+
+    TRun Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--dir", Dir.Path().string()});
+        std::ostringstream out, err;
+        const int code = RunCli(args, out, err);
+        return {code, out.str(), err.str()};
+    }
+
+    void SetUp() override {
+        // Even counts 0, 4, 2; first numbers ascending 1, 2, 2 (drawn: 1, 2, 13).
+        test::WriteFileBytes(Dir / "in.csv",
+                             "1;\"01/01/2020\";1;3;5;7;9;1;2\r\n"
+                             "2;\"08/01/2020\";2;4;6;8;11;1;2\r\n"
+                             "3;\"15/01/2020\";13;2;4;15;17;1;2\r\n");
+        ASSERT_EQ(Run({"import-csv", (Dir / "in.csv").string()}).Code, 0);
+    }
+};
+
+TEST_F(CliStatsTest, EvenCountsOverTheWholeArchive) {
+    const TRun run = Run({"stats", "EVEN", "--len", "3"});
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    const std::string dashes = "\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-\t-";
+    EXPECT_EQ(run.Out, Header +                                 //
+                           "1:4\t0\t0,00000" + dashes + "\n" +  //
+                           "3:2\t0\t0,00000" + dashes + "\n" +  //
+                           "5:0\t0\t0,00000" + dashes + "\n" +  //
+                           "0:5\t1\t33,33333\t-\t-\t-\t3\t100,00\t3,00\t1\t-\t-\t-\t-\t2\t3\t-\t-\t-\t-\n"
+                           "2:3\t1\t33,33333\t-\t-\t-\t1\t33,33\t1,00\t3\t-\t-\t-\t-\t6\t6\t-\t-\t-\t-\n"
+                           "4:1\t1\t33,33333\t-\t-\t-\t2\t66,67\t2,00\t2\t-\t-\t-\t-\t4\t4\t-\t-\t-\t-\n");
+}
+
+TEST_F(CliStatsTest, HiddenDrawGivesTheActualColumnInSortedOrder) {
+    const TRun run = Run({"stats", "pos1", "--offset", "1", "--len", "2", "--sorted"});
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    const std::vector<std::string> lines = SplitLines(run.Out);
+    ASSERT_EQ(lines.size(), 51u);
+    EXPECT_EQ(lines[1].substr(0, 4), "3\t0\t");  // unseen values first, by value as a number
+    EXPECT_EQ(lines[48].substr(0, 5), "50\t0\t");
+    EXPECT_EQ(lines[49], "1\t1\t50,00000\t-\t-\t-\t2\t100,00\t2,00\t1\t-\t-\t-\t-\t2\t3\t-\t-\t-\t-");
+    EXPECT_EQ(lines[50], "2\t1\t50,00000\t-\t-\t-\t1\t50,00\t1,00\t2\t-\t-\t-\t-\t4\t4\t3\t-\t+1\t+1");
+
+    // In drawn order the hidden draw starts with 13, so the value 2 has no later draw.
+    const TRun drawn = Run({"stats", "POS1", "--offset", "1", "--len", "2"});
+    EXPECT_EQ(SplitLines(drawn.Out)[50],
+              "2\t1\t50,00000\t-\t-\t-\t1\t50,00\t1,00\t2\t-\t-\t-\t-\t4\t4\t-\t-\t-\t-");
+}
+
+TEST_F(CliStatsTest, WrongCalls) {
+    EXPECT_EQ(Run({"stats"}).Code, 2);
+    EXPECT_EQ(Run({"stats", "NOPE"}).Code, 2);
+    EXPECT_EQ(Run({"stats", "NUMS", "--len", "0"}).Code, 2);
+    EXPECT_EQ(Run({"stats", "NUMS", "--offset", "-1"}).Code, 2);
+    EXPECT_EQ(Run({"stats", "NUMS", "extra"}).Code, 2);
+}
+
+TEST_F(CliStatsTest, MethodsListsTheRegistryInOrder) {
+    const TRun run = Run({"methods"});
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    const std::vector<std::string> lines = SplitLines(run.Out);
+    const std::vector<std::string> numberFamily = {
+        "NUMS\tnum\tN\t{ num } Числа тиража [ N ]",
+        "DIGS\tnum\tN\t{ num } Цифры тиража [ N ]",
+        "EVEN\tnum\tNG\t{ num } Количество четных чисел в тираже (Ч:Н) [ NG ]",
+        "EVNV\tnum\tSN\t{ num } Четные и нечетные числа в тираже (Чн..нЧ) [ SN ]",
+        "SMAL\tnum\tNG\t{ num } Количество чисел из первой половины диапазона (1П:2П) [ NG ]",
+        "SMLV\tnum\tSN\t{ num } Числа из первой половины диапазона (12..12) [ SN ]",
+        "PRIM\tnum\tNG\t{ num } Количество простых чисел (П:С) [ NG ]",
+        "PRMV\tnum\tSN\t{ num } Простые и составные числа (ПС..СП) [ SN ]",
+        "POS1\tnum\tSNG\t{ num } Число в 1 позиции тиража [ SNG ]",
+        "POS2\tnum\tSNG\t{ num } Число в 2 позиции тиража [ SNG ]",
+        "POS3\tnum\tSNG\t{ num } Число в 3 позиции тиража [ SNG ]",
+        "POS4\tnum\tSNG\t{ num } Число в 4 позиции тиража [ SNG ]",
+        "POS5\tnum\tSNG\t{ num } Число в 5 позиции тиража [ SNG ]",
+        "POE1\tnum\tG\t{ num } Extra (Bonus, Star...) - число (!без фильтра!) [ G ]",
+        "POE2\tnum\tG\t{ num } Extra (Bonus, Star...) - число (!без фильтра!) [ G ]",
+    };
+    // Every line starts with its position; the number family's lines keep registry order
+    // (other families' lines come between them).
+    std::vector<std::string> found;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string prefix = std::to_string(i) + "\t";
+        ASSERT_EQ(lines[i].rfind(prefix, 0), 0u) << lines[i];
+        const std::string rest = lines[i].substr(prefix.size());
+        if (std::find(numberFamily.begin(), numberFamily.end(), rest) != numberFamily.end())
+            found.push_back(rest);
+    }
+    EXPECT_EQ(found, numberFamily);
+}
+
+TEST_F(CliStatsTest, MethodsFollowTheFoldersNamesFile) {
+    test::WriteFileBytes(Dir / "Quintela_5r50.flt",
+                         "[FILTERS]\r\nShowGroupName=0\r\nShowMethodFlags=0\r\n[STRINGS_RUS]\r\nDIGS=" +
+                             Utf8ToCp1251("Цифры") + "\r\n");
+    const TRun run = Run({"methods"});
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    EXPECT_NE(run.Out.find("1\tDIGS\tnum\tN\tЦифры\n"), std::string::npos) << run.Out;
+}
+
+}  // namespace
+}  // namespace quintela::cli
