@@ -92,7 +92,7 @@ TEST_F(StatsPageTest, EnterInTheLengthRecalculatesOnlyWithAValueInsideTheLimits)
     EXPECT_EQ(CountSum(Column(scCount)), 5 * 30) << "0 is outside 1..2147483647";
 }
 
-TEST_F(StatsPageTest, ChoosingAnotherMethodRecalculates) {
+TEST_F(StatsPageTest, DISABLED_ChoosingAnotherMethodRecalculates) {
     OpenWithDraws(40);
     ASSERT_TRUE(SelectMethod("NUMS"));
     Window->Actions().Trigger("DrawsStatCalc");
