@@ -41,13 +41,13 @@ void TypeText(QWidget* edit, const QString& text) {
 
 void DoubleClick(QWidget* widget) {
     const QPointF at(5, 5);
-    QMouseEvent click(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent click(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &click);
 }
 
 class FilterDialog : public TScenarioPageTest {
-protected:
+  protected:
     void SetUp() override { OpenWith({}); }
     const TStatList& Stats() const { return Window->Engine().Stats(); }
     std::vector<int> Methods() const { return Stats().MethodList(false); }
@@ -133,12 +133,13 @@ TEST_F(FilterDialog, LoadsAFilterAndWritesItBackUnchanged) {
     EXPECT_TRUE(Script.Messages().empty());
 }
 
-// Disabled: the window length taken from the statistics page is still being settled.
-TEST_F(FilterDialog, DISABLED_UnknownMethodOpensOnTheFirstListedMethod) {
-    auto d = Show("TSD1#XXXX:10#LMV:3#SF:1", {4, 1000});
+TEST_F(FilterDialog, UnknownMethodOpensOnTheFirstListedMethod) {
+    // Without a method the filter has no windows either: the statistics page's count stays.
+    auto d = Show("TSD1#XXXX:10#LMV:3#SF:1", {4, 700});
     EXPECT_EQ(d->DrawsStatType()->currentIndex(), 0);
+    EXPECT_EQ(d->DrawsLen()->text(), "700");
     d->OkButton()->click();
-    EXPECT_EQ(d->FilterText(), "TSD1#" + Stats().Code(Methods().front()) + ":10#LMV:3#SF:1");
+    EXPECT_EQ(d->FilterText(), "TSD1#" + Stats().Code(Methods().front()) + ":700#LMV:3#SF:1");
 }
 
 TEST_F(FilterDialog, ChangedValuesMakeTheFilterText) {
@@ -162,7 +163,8 @@ TEST_F(FilterDialog, ChangedValuesMakeTheFilterText) {
 
     auto noOverride = Show("TSD1#NUMS:10#WMV:2#SF:1");
     noOverride->OkButton()->click();
-    EXPECT_EQ(noOverride->FilterText(), "TSD1#NUMS:10#WMV:2#SF:1") << "weights are written only with the override";
+    EXPECT_EQ(noOverride->FilterText(), "TSD1#NUMS:10#WMV:2#SF:1")
+        << "weights are written only with the override";
 }
 
 TEST_F(FilterDialog, OkRefusesBadInputAndStaysOpenOnTheControlConcerned) {
@@ -281,12 +283,14 @@ TEST_F(FilterDialog, WeightControlsFollowTheModeAndTheOverride) {
         bool OverrideEnabled;
         bool WeightsEnabled;
     };
-    for (const Step& s : {Step{19, false, true, false}, Step{19, true, true, true}, Step{20, true, true, true},
-                          Step{21, false, true, false}, Step{5, true, false, false}, Step{0, false, false, false}}) {
+    for (const Step& s :
+         {Step{19, false, true, false}, Step{19, true, true, true}, Step{20, true, true, true},
+          Step{21, false, true, false}, Step{5, true, false, false}, Step{0, false, false, false}}) {
         d->LevelMode()->setCurrentIndex(s.Mode);
         d->CDLOverride()->setChecked(s.Override);
         EXPECT_EQ(d->CDLOverride()->isEnabled(), s.OverrideEnabled) << "mode " << s.Mode;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(d->CoefEdit(i)->isEnabled(), s.WeightsEnabled) << "mode " << s.Mode;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(d->CoefEdit(i)->isEnabled(), s.WeightsEnabled) << "mode " << s.Mode;
         EXPECT_EQ(d->CoefPercents()->isEnabled(), s.WeightsEnabled);
         EXPECT_EQ(d->CoefAbs()->isEnabled(), s.WeightsEnabled);
     }
@@ -310,15 +314,19 @@ TEST_F(ScenarioDialogs, LineDialogShowsEveryOptionOfTheLine) {
         EXPECT_EQ(d.ResultCombsMode()->currentIndex(), 2);
         EXPECT_TRUE(d.ClearStakes()->isChecked());
         EXPECT_TRUE(d.NewOnly()->isChecked());
-        EXPECT_EQ(d.ClearStakes()->text(), "Удалить все ставки перед выполнением (накопление только рейтинга)");
-        EXPECT_EQ(d.NewOnly()->text(), "Только новые ставки (пропускать те ставки, которые уже есть в списке)");
+        EXPECT_EQ(d.ClearStakes()->text(),
+                  "Удалить все ставки перед выполнением (накопление только рейтинга)");
+        EXPECT_EQ(d.NewOnly()->text(),
+                  "Только новые ставки (пропускать те ставки, которые уже есть в списке)");
         QStringList filters;
         for (int slot = 1; slot <= 7; ++slot) filters << d.FilterEdit(slot)->text();
-        EXPECT_EQ(filters, (QStringList{"TSD12#NUMS:10#LMV:3#SF:1", "", "", "", "", "TSD1#DIGS:5#LNO:#SF:1", ""}));
+        EXPECT_EQ(filters,
+                  (QStringList{"TSD12#NUMS:10#LMV:3#SF:1", "", "", "", "", "TSD1#DIGS:5#LNO:#SF:1", ""}));
         EXPECT_EQ(d.FilterButton(4)->text(), "...");
     });
     ASSERT_TRUE(Window->Actions().Trigger("ScriptEdit"));
-    EXPECT_EQ(Lines().front(), "EXCL:12#LAST#CLR#NEX|TSD12#NUMS:10#LMV:3#SF:1| | | | |TSD1#DIGS:5#LNO:#SF:1| |Первая")
+    EXPECT_EQ(Lines().front(),
+              "EXCL:12#LAST#CLR#NEX|TSD12#NUMS:10#LMV:3#SF:1| | | | |TSD1#DIGS:5#LNO:#SF:1| |Первая")
         << "OK without changes keeps the line";
 }
 
@@ -380,8 +388,9 @@ TEST_F(ScenarioDialogs, NewFilterStartsFromTheStatisticsPageAndIsCheckedBeforeIt
     EXPECT_EQ(openedDraws, "250");
     EXPECT_EQ(refusals, std::vector<QString>{"edLevelValue"});
     const auto& stats = Window->Engine().Stats();
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"FULL:0#RAND|TSD1#" + stats.Code(stats.MethodList(false)[3]) +
-                                                 ":250#LMV:3#SF:1| | | | | | |"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{"FULL:0#RAND|TSD1#" + stats.Code(stats.MethodList(false)[3]) +
+                                        ":250#LMV:3#SF:1| | | | | | |"}));
     ExpectFileEqualsList();
 }
 

@@ -14,9 +14,9 @@ namespace quintela::gui::test {
 
 std::vector<std::string> SampleScenario() {
     return {"FULL:0#RAND|TSD1#NUMS:10#LMV:3#SF:1| | | | | | |Первая строка",
-            "EXCL:3#ALL#CLR#NEX|BMF8#EVEN:5,10,15#WDV:1,2#ST:3#1.5:0.5:2:1:0|TSD#DIGS:20#LNO:#SF:1| | | | | |Вторая",
-            "",
-            "CURR:0#NONE| |TSD2#PRIM:100#CDV:1;2#SV:5| | | | | |"};
+            "EXCL:3#ALL#CLR#NEX|BMF8#EVEN:5,10,15#WDV:1,2#ST:3#1.5:0.5:2:1:0|TSD#DIGS:20#LNO:#SF:1| | | | | "
+            "|Вторая",
+            "", "CURR:0#NONE| |TSD2#PRIM:100#CDV:1;2#SV:5| | | | | |"};
 }
 
 void TScenarioPageTest::OpenWith(const std::vector<std::string>& lines) {
@@ -37,7 +37,9 @@ TScenarioStore& TScenarioPageTest::Store() const { return Window->Engine().Scena
 
 std::vector<std::string> TScenarioPageTest::Lines() const { return Store().Lines(); }
 
-std::vector<std::string> TScenarioPageTest::WorkingFileLines() const { return ReadScenarioFile(DataFile(".lss")); }
+std::vector<std::string> TScenarioPageTest::WorkingFileLines() const {
+    return ReadScenarioFile(DataFile(".lss"));
+}
 
 void TScenarioPageTest::ExpectFileEqualsList() const {
     EXPECT_EQ(WorkingFileLines(), Lines());
@@ -49,7 +51,8 @@ void TScenarioPageTest::Select(const std::vector<int>& rows, int current) const 
     list.ClearSelection();
     if (current < 0 && !rows.empty()) current = rows.front();
     if (current >= 0)
-        list.selectionModel()->setCurrentIndex(list.model()->index(current, 0), QItemSelectionModel::NoUpdate);
+        list.selectionModel()->setCurrentIndex(list.model()->index(current, 0),
+                                               QItemSelectionModel::NoUpdate);
     for (int row : rows)
         list.selectionModel()->select(list.model()->index(row, 0),
                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);

@@ -34,7 +34,7 @@ TControl* FindOrMake(QWidget& window, const char* name) {
 std::vector<std::string> SampleScenario();
 
 class TScenarioPageTest : public TMainWindowTest {
-protected:
+  protected:
     // Writes the working scenario file (when lines are given), opens the window and builds
     // the statistic registry the filters name their methods from.
     void OpenWith(const std::vector<std::string>& lines);

@@ -1,5 +1,7 @@
 // The "Сценарий" page driven as a user would: its list, its commands, the working scenario
 // file behind it and the scenario files it opens and saves.
+#include "scenario/scenario_page.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -7,14 +9,13 @@
 #include <QSpinBox>
 
 #include "app/engine.h"
-#include "scenario/scenario_page.h"
 #include "scenario/scenario_store.h"
 #include "scenario/script_line_dialog.h"
 #include "scenario/script_log.h"
 #include "scenario_fixture.h"
 #include "settings/main_window_keys.h"
-#include "support/virtual_list_model.h"
 #include "support/busy_counter.h"
+#include "support/virtual_list_model.h"
 
 namespace quintela::gui::test {
 namespace {
@@ -22,9 +23,9 @@ namespace {
 using ScenarioPage = TScenarioPageTest;
 namespace keys = main_window_keys;
 
-const QStringList PageCommands = {"ScriptOpen", "ScriptSave", "ScriptLoad",  "ScriptAdd", "ScriptEmpty",
-                                  "ScriptClone", "ScriptEdit", "ScriptDel", "ScriptClr", "ScriptUp",
-                                  "ScriptDown"};
+const QStringList PageCommands = {"ScriptOpen",  "ScriptSave",  "ScriptLoad", "ScriptAdd",
+                                  "ScriptEmpty", "ScriptClone", "ScriptEdit", "ScriptDel",
+                                  "ScriptClr",   "ScriptUp",    "ScriptDown"};
 
 // Lines whose order is easy to follow.
 std::vector<std::string> NumberedLines(int count) {
@@ -48,6 +49,7 @@ TEST_F(ScenarioPage, ListShowsEachLineDecodedAndTheLineCount) {
     EXPECT_EQ(Cell(0, 2), "TSD1#NUMS:10#LMV:3#SF:1");
     EXPECT_EQ(Cell(0, 3), "");
     EXPECT_EQ(Cell(1, 1), "Исключить 3 тиражей; Все; Удалить ставки; Только новые ставки");
+    EXPECT_EQ(list.model()->data(list.model()->index(1, 1), Qt::ToolTipRole).toString(), Cell(1, 1));
     EXPECT_EQ(Cell(1, 2), "BMF8#EVEN:5,10,15#WDV:1,2#ST:3#1.5:0.5:2:1:0");
     EXPECT_EQ(Cell(1, 3), "TSD1#DIGS:20#LNO:#SF:1") << "a filter is shown decoded and written back";
     for (int c = 0; c < 9; ++c) EXPECT_EQ(Cell(2, c), "") << "separator column " << c;
@@ -82,7 +84,8 @@ TEST_F(ScenarioPage, SelectionDecidesTheLineCommands) {
         int Current;
         QStringList Expected;
     };
-    const QStringList always{"ScriptOpen", "ScriptSave", "ScriptLoad", "ScriptAdd", "ScriptEmpty", "ScriptClr"};
+    const QStringList always{"ScriptOpen", "ScriptSave",  "ScriptLoad",
+                             "ScriptAdd",  "ScriptEmpty", "ScriptClr"};
     const std::vector<Case> cases = {
         {{}, -1, {}},
         {{0}, 0, {"ScriptClone", "ScriptEdit", "ScriptDel", "ScriptDown"}},
@@ -133,7 +136,8 @@ TEST_F(ScenarioPage, AddedLineIsSavedSelectedAndStartsFromThePresetExclusion) {
     TScriptLineForm expectedOpening;
     expectedOpening.DrawsExclude = 5;
     EXPECT_EQ(opened, expectedOpening);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"EXCL:5#ALL#NEX| |TSD1#NUMS:10#LMV:3#SF:1| | | | | |Новая"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{"EXCL:5#ALL#NEX| |TSD1#NUMS:10#LMV:3#SF:1| | | | | |Новая"}));
     ExpectFileEqualsList();
     EXPECT_EQ(List().SelectedRows(), (std::vector<int>{0}));
     EXPECT_EQ(Page().StatusPanelText(0), "Строк: 1");
@@ -239,7 +243,8 @@ TEST_F(ScenarioPage, DeleteAsksWithTheRowCountAndKeepsTheOtherLinesInOrder) {
     EXPECT_EQ(Lines(), NumberedLines(4)) << "No keeps every line";
     ASSERT_EQ(Script.Questions().size(), 1u);
     EXPECT_EQ(Script.Questions()[0].Title, "Предупреждение");
-    EXPECT_EQ(Script.Questions()[0].Text, "Удалить все выделенные записи (всего будет удалено 2 записи(ей))?");
+    EXPECT_EQ(Script.Questions()[0].Text,
+              "Удалить все выделенные записи (всего будет удалено 2 записи(ей))?");
     EXPECT_FALSE(Script.Questions()[0].DefaultYes);
 
     Script.AnswerYesNo(true);
@@ -261,7 +266,8 @@ TEST_F(ScenarioPage, ClearAsksWithAllRowsAndEmptiesTheFile) {
     Script.AnswerYesNo(true);
     ASSERT_TRUE(Window->Actions().Trigger("ScriptClr"));
     ASSERT_EQ(Script.Questions().size(), 1u);
-    EXPECT_EQ(Script.Questions()[0].Text, "Удалить все выделенные записи (всего будет удалено 3 записи(ей))?");
+    EXPECT_EQ(Script.Questions()[0].Text,
+              "Удалить все выделенные записи (всего будет удалено 3 записи(ей))?");
     EXPECT_TRUE(Lines().empty());
     EXPECT_EQ(quintela::test::ReadFileBytes(DataFile(".lss")), "");
     EXPECT_EQ(Page().StatusPanelText(0), "Строк: 0");
@@ -286,10 +292,12 @@ TEST_F(ScenarioPage, MovedLineStaysSelectedAtItsNewPlace) {
     ExpectFileEqualsList();
 }
 
-TEST_F(ScenarioPage, DISABLED_OpenReplacesAndLoadMergesAScenarioFile) {
+TEST_F(ScenarioPage, OpenReplacesAndLoadMergesAScenarioFile) {
+    OpenWith({});
     // CR, LF and CR LF all end a line; the last line has no line end.
     const std::string fileBytes = "FULL:7#RAND\rFULL:8#RAND\nFULL:9#RAND\r\n\r\nEXCL:1#LAST";
-    const std::vector<std::string> fileLines = {"FULL:7#RAND", "FULL:8#RAND", "FULL:9#RAND", "", "EXCL:1#LAST"};
+    const std::vector<std::string> fileLines = {"FULL:7#RAND", "FULL:8#RAND", "FULL:9#RAND", "",
+                                                "EXCL:1#LAST"};
     const auto file = Dir / "other.lsc";
     quintela::test::WriteFileBytes(file, fileBytes);
     const auto empty = Dir / "empty.lsc";
@@ -308,7 +316,8 @@ TEST_F(ScenarioPage, DISABLED_OpenReplacesAndLoadMergesAScenarioFile) {
     const std::vector<Case> cases = {
         {NumberedLines(2), "ScriptOpen", file, fileLines},
         {NumberedLines(2), "ScriptLoad", file, concat(concat(NumberedLines(2), {""}), fileLines)},
-        {concat(NumberedLines(2), {""}), "ScriptLoad", file, concat(concat(NumberedLines(2), {""}), fileLines)},
+        {concat(NumberedLines(2), {""}), "ScriptLoad", file,
+         concat(concat(NumberedLines(2), {""}), fileLines)},
         {{}, "ScriptLoad", file, fileLines},
         {NumberedLines(2), "ScriptLoad", empty, NumberedLines(2)},
         {NumberedLines(2), "ScriptOpen", empty, {}},
@@ -342,7 +351,7 @@ TEST_F(ScenarioPage, UnreadableOrCancelledFileLeavesTheScenarioAlone) {
     EXPECT_EQ(Window->Engine().Busy().Value(), 0);
 }
 
-TEST_F(ScenarioPage, DISABLED_SaveWritesTheListToTheChosenFileOnly) {
+TEST_F(ScenarioPage, SaveWritesTheListToTheChosenFileOnly) {
     OpenWith(SampleScenario());
     const std::string working = quintela::test::ReadFileBytes(DataFile(".lss"));
     const auto file = Dir / "copy.lsc";
@@ -351,7 +360,8 @@ TEST_F(ScenarioPage, DISABLED_SaveWritesTheListToTheChosenFileOnly) {
     EXPECT_EQ(ReadScenarioFile(file), SampleScenario());
     const std::string bytes = quintela::test::ReadFileBytes(file);
     EXPECT_EQ(bytes, working) << "the same format as the working scenario";
-    EXPECT_NE(bytes.find("|Вторая\r\n\r\nCURR:0"), std::string::npos) << "Windows-1251 is not UTF-8";
+    // "Вторая" in Windows-1251, then the separator line.
+    EXPECT_NE(bytes.find("|\xC2\xF2\xEE\xF0\xE0\xFF\r\n\r\nCURR:0"), std::string::npos);
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 
     const auto unwritable = Dir / "no-such-folder" / "copy.lsc";
@@ -401,7 +411,8 @@ TEST_F(ScenarioPage, LogsDeleteRemovesOnlyLogFilesAndReports) {
     EXPECT_EQ(Script.Messages()[0].Text, "Файлы журналов не найдены!");
 
     Script.ClearRecords();
-    for (const char* name : {"ScriptLog_2024-03-05-21-07-09.txt", "scriptlog_2024-03-06-10-00-00.TXT", "notes.txt"})
+    for (const char* name :
+         {"ScriptLog_2024-03-05-21-07-09.txt", "scriptlog_2024-03-06-10-00-00.TXT", "notes.txt"})
         quintela::test::WriteFileBytes(Dir / name, "x");
     ASSERT_TRUE(Window->Actions().Trigger("LogsDelete"));
     EXPECT_FALSE(std::filesystem::exists(Dir / "ScriptLog_2024-03-05-21-07-09.txt"));
@@ -428,7 +439,7 @@ TEST_F(ScenarioPage, CommandsHaveTheirCaptionsAndShortcuts) {
         {"ScriptAdd", "Добавить фильтры", QKeySequence(Qt::CTRL | Qt::Key_Insert)},
         {"ScriptEmpty", "Добавить разделитель", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Insert)},
         {"ScriptClone", "Клонировать", QKeySequence(Qt::CTRL | Qt::Key_K)},
-        {"ScriptEdit", "Изменить", QKeySequence(Qt::CTRL | Qt::Key_Return)},
+        {"ScriptEdit", "Изменить", QKeySequence(Qt::CTRL | Qt::Key_Enter)},
         {"ScriptDel", "Удалить", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
         {"ScriptClr", "Удалить все", {}},
         {"ScriptUp", "Переместить вверх", QKeySequence(Qt::CTRL | Qt::Key_Up)},
@@ -443,6 +454,7 @@ TEST_F(ScenarioPage, CommandsHaveTheirCaptionsAndShortcuts) {
         EXPECT_EQ(action->shortcut(), c.Shortcut) << c.Name;
         EXPECT_TRUE(Page().ContextMenu()->actions().contains(action)) << c.Name;
     }
+    EXPECT_TRUE(Action("ScriptEdit")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Return)));
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // variable QUINTELA_SCREENSHOTS names a folder, and writes PNG files there.
 #include <QCoreApplication>
 #include <QDir>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "app/main_menus.h"
 #include "scenario/filter_dialog.h"
 #include "scenario/scenario_page.h"
 #include "scenario/script_line_dialog.h"
@@ -27,7 +29,8 @@ TEST_F(ScenarioScreenshots, PageAndDialogs) {
     if (ShotFolder().isEmpty()) GTEST_SKIP() << "QUINTELA_SCREENSHOTS is not set";
     std::vector<std::string> lines = SampleScenario();
     lines.push_back("EXCL:10#SYSA|TSD1#NUMS:10,20,30#LMP:50#SC:100| | | | | | |Прогноз по системе");
-    lines.push_back("FULL:0#FIRST#NEX|TMF3#DIGS:100#DDV:-2;-1;0#ST:2|BSD1#PRIM:1-50;10#LLV:5#SF:1| | | | | |");
+    lines.push_back(
+        "FULL:0#FIRST#NEX|TMF3#DIGS:100#DDV:-2;-1;0#ST:2|BSD1#PRIM:1-50;10#LLV:5#SF:1| | | | | |");
     OpenWith(lines);
     Window->resize(1400, 760);
     Window->ShowRestored();
@@ -35,6 +38,10 @@ TEST_F(ScenarioScreenshots, PageAndDialogs) {
     Select({1});
     Window->Actions().UpdateAll();
     Save(*Window, "scenario-page");
+    QMenu* menu = Window->Menus().Menu(menus::Script);
+    menu->popup(Window->mapToGlobal(QPoint(300, 30)));
+    Save(*menu, "scenario-menu");
+    menu->hide();
 
     HandleLineDialog(
         [](TFormScript& d) {

@@ -10,14 +10,15 @@ TFilterFormOutcome AcceptFilterForm(const TFilterForm& form, const std::vector<i
                                     const TStatList& stats) {
     TFilterFormOutcome outcome;
     if (form.MethodIndex < 0 || form.MethodIndex >= static_cast<int>(methodList.size())) {
-        outcome.Error = TFilterFormError{FormatText("Не выбран метод расчета статистики (cb: %s)!",
-                                                    TStatsView::MethodListName),
-                                         TFilterFormControl::DrawsStatType};
+        outcome.Error = TFilterFormError{
+            FormatText("Не выбран метод расчета статистики (cb: %s)!", TStatsView::MethodListName),
+            TFilterFormControl::DrawsStatType};
         return outcome;
     }
     const int entry = methodList[static_cast<std::size_t>(form.MethodIndex)];
     outcome.Error = CheckFilterForm(form, stats.ClassOf(entry).IsSingleValue());
-    if (!outcome.Error) outcome.FilterText = FilterItemToText(FilterFormItem(form, {entry, stats.Code(entry)}));
+    if (!outcome.Error)
+        outcome.FilterText = FilterItemToText(FilterFormItem(form, {entry, stats.Code(entry)}));
     return outcome;
 }
 

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 #include "scenario/filter_form_accept.h"
@@ -75,8 +74,8 @@ TFormFilter::TFormFilter(QWidget* parent, const TStatList& stats, TStatsPageChoi
     BuildControls();
 
     TFilterForm form = FilterFormOpening(statsPage.MethodIndex, statsPage.DrawsLen, stats.CDL());
-    FilterFormLoad(form, TextToFilterItem(filterText, TStatListMethods(stats)), FMethodList, StatsViewColumnCount,
-                   stats.CDL());
+    FilterFormLoad(form, TextToFilterItem(filterText, TStatListMethods(stats)), FMethodList,
+                   StatsViewColumnCount, stats.CDL());
     ShowForm(form);
     UpdateEnabling();
 }
@@ -161,14 +160,16 @@ void TFormFilter::BuildControls() {
                            static_cast<QWidget*>(weightGroup), static_cast<QWidget*>(stopGroup)})
         layout->addWidget(group);
     layout->addWidget(buttons);
-    setMinimumWidth(560);
+    // Wide enough for the long check box captions whatever the screen's size.
+    setMinimumWidth(std::max(560, layout->sizeHint().width()));
 
     connect(FLevelMode, &QComboBox::currentIndexChanged, this, [this] { UpdateEnabling(); });
     connect(FOverride, &QCheckBox::toggled, this, [this] { UpdateEnabling(); });
 }
 
 void TFormFilter::ShowForm(const TFilterForm& form) {
-    FDrawsStatType->setCurrentIndex(FMethodList.empty() ? -1 : std::min(form.MethodIndex, FDrawsStatType->count() - 1));
+    FDrawsStatType->setCurrentIndex(
+        FMethodList.empty() ? -1 : std::min(form.MethodIndex, FDrawsStatType->count() - 1));
     FDrawsLen->setText(ToQ(form.DrawsText));
     FSortOrder->setCurrentIndex(form.SortIndex);
     FDirection->setCurrentIndex(form.Direction);
@@ -229,11 +230,16 @@ void TFormFilter::showEvent(QShowEvent* event) {
 
 QWidget* TFormFilter::ControlOf(TFilterFormControl control) const {
     switch (control) {
-        case TFilterFormControl::DrawsLen: return FDrawsLen;
-        case TFilterFormControl::LevelMode: return FLevelMode;
-        case TFilterFormControl::LevelValue: return FLevelValue;
-        case TFilterFormControl::StopMode: return FStopMode;
-        case TFilterFormControl::DrawsStatType: return FDrawsStatType;
+        case TFilterFormControl::DrawsLen:
+            return FDrawsLen;
+        case TFilterFormControl::LevelMode:
+            return FLevelMode;
+        case TFilterFormControl::LevelValue:
+            return FLevelValue;
+        case TFilterFormControl::StopMode:
+            return FStopMode;
+        case TFilterFormControl::DrawsStatType:
+            return FDrawsStatType;
     }
     return nullptr;
 }

@@ -26,10 +26,11 @@ namespace quintela::gui {
 
 class TFormFilter : public QDialog {
     Q_OBJECT
-public:
+  public:
     // Opens on the statistics page's choice, then loads the filter text (an empty text leaves
     // the opening values).
-    TFormFilter(QWidget* parent, const TStatList& stats, TStatsPageChoice statsPage, const std::string& filterText);
+    TFormFilter(QWidget* parent, const TStatList& stats, TStatsPageChoice statsPage,
+                const std::string& filterText);
 
     // The accepted filter's text (after OK).
     const std::string& FilterText() const { return FFilterText; }
@@ -45,17 +46,19 @@ public:
     QComboBox* LevelMode() const { return FLevelMode; }
     QLineEdit* LevelValue() const { return FLevelValue; }
     QCheckBox* CDLOverride() const { return FOverride; }
-    QDoubleSpinBox* CoefEdit(int i) const { return FCoefs[static_cast<size_t>(i)]; }  // count, deviation, level
+    QDoubleSpinBox* CoefEdit(int i) const {
+        return FCoefs[static_cast<size_t>(i)];
+    }  // count, deviation, level
     QCheckBox* CoefPercents() const { return FPercents; }
     QCheckBox* CoefAbs() const { return FAbs; }
     QComboBox* StopMode() const { return FStopMode; }
     QSpinBox* StopValue() const { return FStopValue; }
     QPushButton* OkButton() const { return FOk; }
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void BuildControls();
     void ShowForm(const TFilterForm& form);
     void UpdateEnabling();

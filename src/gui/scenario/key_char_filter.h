@@ -8,13 +8,13 @@ namespace quintela::gui {
 
 class TKeyCharFilter : public QObject {
     Q_OBJECT
-public:
+  public:
     TKeyCharFilter(std::function<bool(char32_t)> accepts, QObject* parent);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     std::function<bool(char32_t)> FAccepts;
 };
 

@@ -118,32 +118,44 @@ void TScenarioPage::CreateActions() {
     };
     const auto add = [&](const char* name, const char* caption, std::function<void()> execute,
                          bool TScriptCommandStates::*command, QKeySequence shortcut = {}) {
-        return actions.Add(TActionSpec(QString::fromLatin1(name), QString::fromUtf8(caption), std::move(execute))
-                               .EnabledWhen(state(command))
-                               .WithShortcut(shortcut));
+        return actions.Add(
+            TActionSpec(QString::fromLatin1(name), QString::fromUtf8(caption), std::move(execute))
+                .EnabledWhen(state(command))
+                .WithShortcut(shortcut));
     };
     using S = TScriptCommandStates;
-    QAction* open = add("ScriptOpen", "Открыть", [this] { OpenFile(false); }, &S::Open, Qt::CTRL | Qt::Key_J);
-    QAction* save = add("ScriptSave", "Сохранить", [this] { SaveFile(); }, &S::Save, Qt::CTRL | Qt::Key_I);
-    QAction* load = add("ScriptLoad", "Добавить сценарий", [this] { OpenFile(true); }, &S::Load);
-    QAction* addLine =
-        add("ScriptAdd", "Добавить фильтры", [this] { AddLine(false); }, &S::Add, Qt::CTRL | Qt::Key_Insert);
-    QAction* empty = add("ScriptEmpty", "Добавить разделитель", [this] { AddSeparator(); }, &S::Empty,
-                         Qt::CTRL | Qt::ALT | Qt::Key_Insert);
-    QAction* clone = add("ScriptClone", "Клонировать", [this] { AddLine(true); }, &S::Clone, Qt::CTRL | Qt::Key_K);
-    QAction* edit = add("ScriptEdit", "Изменить", [this] { EditLine(); }, &S::Edit, Qt::CTRL | Qt::Key_Return);
-    edit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    QAction* del = add("ScriptDel", "Удалить", [this] { DeleteLines(); }, &S::Del, Qt::CTRL | Qt::Key_Delete);
-    QAction* clear = add("ScriptClr", "Удалить все", [this] { ClearLines(); }, &S::Clr);
-    QAction* up = add("ScriptUp", "Переместить вверх", [this] { MoveLine(true); }, &S::Up, Qt::CTRL | Qt::Key_Up);
-    QAction* down =
-        add("ScriptDown", "Переместить вниз", [this] { MoveLine(false); }, &S::Down, Qt::CTRL | Qt::Key_Down);
+    QAction* open = add(
+        "ScriptOpen", "Открыть", [this] { OpenFile(false); }, &S::Open, Qt::CTRL | Qt::Key_J);
+    QAction* save = add(
+        "ScriptSave", "Сохранить", [this] { SaveFile(); }, &S::Save, Qt::CTRL | Qt::Key_I);
+    QAction* load = add(
+        "ScriptLoad", "Добавить сценарий", [this] { OpenFile(true); }, &S::Load);
+    QAction* addLine = add(
+        "ScriptAdd", "Добавить фильтры", [this] { AddLine(false); }, &S::Add, Qt::CTRL | Qt::Key_Insert);
+    QAction* empty = add(
+        "ScriptEmpty", "Добавить разделитель", [this] { AddSeparator(); }, &S::Empty,
+        Qt::CTRL | Qt::ALT | Qt::Key_Insert);
+    QAction* clone = add(
+        "ScriptClone", "Клонировать", [this] { AddLine(true); }, &S::Clone, Qt::CTRL | Qt::Key_K);
+    QAction* edit = add(
+        "ScriptEdit", "Изменить", [this] { EditLine(); }, &S::Edit, Qt::CTRL | Qt::Key_Enter);
+    // Both Enter keys; the menu shows the first.
+    edit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Enter), QKeySequence(Qt::CTRL | Qt::Key_Return)});
+    QAction* del = add(
+        "ScriptDel", "Удалить", [this] { DeleteLines(); }, &S::Del, Qt::CTRL | Qt::Key_Delete);
+    QAction* clear = add(
+        "ScriptClr", "Удалить все", [this] { ClearLines(); }, &S::Clr);
+    QAction* up = add(
+        "ScriptUp", "Переместить вверх", [this] { MoveLine(true); }, &S::Up, Qt::CTRL | Qt::Key_Up);
+    QAction* down = add(
+        "ScriptDown", "Переместить вниз", [this] { MoveLine(false); }, &S::Down, Qt::CTRL | Qt::Key_Down);
 
-    QAction* logToggle =
-        actions.Add(TActionSpec(QStringLiteral("LogToggle"), QStringLiteral("Журнал выполнения сценария"),
-                                [this] { ToggleLog(); })
-                        .CheckedWhen([this] { return Host().Engine().ScriptLog().Enabled(); }));
-    logToggle->setStatusTip(QStringLiteral("Создание подробного журнала выполнения сценария для анализа его работы"));
+    QAction* logToggle = actions.Add(
+        TActionSpec(QStringLiteral("LogToggle"), QStringLiteral("Журнал выполнения сценария"), [this] {
+            ToggleLog();
+        }).CheckedWhen([this] { return Host().Engine().ScriptLog().Enabled(); }));
+    logToggle->setStatusTip(
+        QStringLiteral("Создание подробного журнала выполнения сценария для анализа его работы"));
     logToggle->setToolTip(logToggle->statusTip());
     QAction* logsDelete = actions.Add(TActionSpec(QStringLiteral("LogsDelete"),
                                                   QStringLiteral("Удалить журналы выполнения сценариев"),
@@ -157,12 +169,16 @@ void TScenarioPage::CreateActions() {
         if (g > 0) {
             menus.AddSeparator(menus::Script);
             FContextMenu->addSeparator();
-            FToolBar->addSeparator();
         }
+        if (g == 2) FToolBar->addSeparator();
         for (QAction* a : groups[g]) {
             menus.Add(menus::Script, a);
             FContextMenu->addAction(a);
-            if (a != logsDelete) FToolBar->addAction(a);
+            // The page's bar keeps the editing commands; the file and log commands are
+            // in the menu and the context menu.
+            if (g == 1 || g == 2) {
+                if (a != clear) FToolBar->addAction(a);
+            }
         }
     }
 }
@@ -198,7 +214,9 @@ QString TScenarioPage::StatusPanelText(int panel) const {
     return FPanels[static_cast<size_t>(panel)]->text();
 }
 
-void TScenarioPage::ShowError(const std::exception& e) { ShowErrorBox(Host().Window(), MessageText(e.what())); }
+void TScenarioPage::ShowError(const std::exception& e) {
+    ShowErrorBox(Host().Window(), MessageText(e.what()));
+}
 
 // ---- files ---------------------------------------------------------------------------------
 
@@ -212,8 +230,9 @@ void TScenarioPage::OpenFile(bool merge) {
 }
 
 void TScenarioPage::SaveFile() {
-    const QString file = AskSaveFileName(Host().Window(), QStringLiteral("Сохранить сценарий"),
-                                         QtFileFilter(ScriptFileFilter), QString::fromLatin1(ScriptFileExtension));
+    const QString file =
+        AskSaveFileName(Host().Window(), QStringLiteral("Сохранить сценарий"), QtFileFilter(ScriptFileFilter),
+                        QString::fromLatin1(ScriptFileExtension));
     if (file.isEmpty()) return;
     quintela::TScriptPage page = EnginePage();
     ScriptSaveFile(page, file.toStdString());

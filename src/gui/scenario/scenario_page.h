@@ -28,7 +28,7 @@ class TScriptListModel;
 class TVirtualListView;
 
 class TScenarioPage : public TMainPage {
-public:
+  public:
     explicit TScenarioPage(TPageHost& host);
     ~TScenarioPage() override;
 
@@ -45,7 +45,7 @@ public:
     QToolBar* ToolBar() const { return FToolBar; }
     QMenu* ContextMenu() const { return FContextMenu; }
 
-private:
+  private:
     TScenarioStore& Store() const;
     quintela::TScriptPage EnginePage() const;
     TScriptSelection Selection() const;

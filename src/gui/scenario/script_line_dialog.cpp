@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "scenario/script_codes.h"
 #include "support/qt_text.h"
@@ -52,7 +53,8 @@ TFormScript::TFormScript(QWidget* parent, const QString& caption, const TScriptL
     FComments->setObjectName(QStringLiteral("edComments"));
     options->addWidget(MakeLabel(QStringLiteral("Комментарии:"), FComments), 0, 0, 1, 2);
     options->addWidget(FComments, 1, 0, 1, 2);
-    FStartCombsType = MakeCombo(optionsGroup, "cbStartCombsType", StartCombsTypeCount, StartCombsDialogCaption);
+    FStartCombsType =
+        MakeCombo(optionsGroup, "cbStartCombsType", StartCombsTypeCount, StartCombsDialogCaption);
     options->addWidget(MakeLabel(QStringLiteral("Начальный список комбинаций:"), FStartCombsType), 2, 0);
     options->addWidget(FStartCombsType, 3, 0);
     FDrawsExclude = new QSpinBox(optionsGroup);
@@ -60,9 +62,11 @@ TFormScript::TFormScript(QWidget* parent, const QString& caption, const TScriptL
     FDrawsExclude->setRange(0, DrawsExcludeMax);
     options->addWidget(MakeLabel(QStringLiteral("Кол-во тиражей:"), FDrawsExclude), 2, 1);
     options->addWidget(FDrawsExclude, 3, 1);
-    FResultCombsMode = MakeCombo(optionsGroup, "cbResultCombsMode", ResultCombsModeCount, ResultCombsLongCaption);
+    FResultCombsMode =
+        MakeCombo(optionsGroup, "cbResultCombsMode", ResultCombsModeCount, ResultCombsLongCaption);
     options->addWidget(
-        MakeLabel(QStringLiteral("В случае неоднозначного результата после применения фильтров:"), FResultCombsMode),
+        MakeLabel(QStringLiteral("В случае неоднозначного результата после применения фильтров:"),
+                  FResultCombsMode),
         4, 0, 1, 2);
     options->addWidget(FResultCombsMode, 5, 0, 1, 2);
     FClearStakes = MakeCheck(optionsGroup, "cbClearStakes",
@@ -105,7 +109,7 @@ TFormScript::TFormScript(QWidget* parent, const QString& caption, const TScriptL
     layout->addWidget(optionsGroup);
     layout->addWidget(filtersGroup);
     layout->addWidget(buttons);
-    setMinimumWidth(620);
+    setMinimumWidth(std::max(620, layout->sizeHint().width()));
 
     ShowForm(form);
 }

@@ -21,11 +21,12 @@ namespace quintela::gui {
 
 class TFormScript : public QDialog {
     Q_OBJECT
-public:
+  public:
     // Opens the filter dialog on a filter text; the new text on OK, nothing on Cancel.
     using TFilterEditor = std::function<std::optional<std::string>(const std::string& filterText)>;
 
-    TFormScript(QWidget* parent, const QString& caption, const TScriptLineForm& form, TFilterEditor editFilter);
+    TFormScript(QWidget* parent, const QString& caption, const TScriptLineForm& form,
+                TFilterEditor editFilter);
 
     // The values the controls show, and the line text they make.
     TScriptLineForm Form() const;
@@ -44,10 +45,10 @@ public:
     QPushButton* FilterButton(int slot) const { return FFilterButtons.at(static_cast<size_t>(slot) - 1); }
     QPushButton* OkButton() const { return FOk; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void ShowForm(const TScriptLineForm& form);
 
     TFilterEditor FEditFilter;

@@ -9,8 +9,8 @@ namespace quintela::gui {
 namespace {
 
 constexpr int CommentWidth = 160;
-constexpr int OptionsWidth = 260;
-constexpr int FilterWidth = 190;
+constexpr int OptionsWidth = 340;
+constexpr int FilterWidth = 220;
 
 std::vector<TListColumn> ScriptColumns() {
     std::vector<TListColumn> columns;
@@ -23,12 +23,22 @@ std::vector<TListColumn> ScriptColumns() {
 
 }  // namespace
 
-TScriptListModel::TScriptListModel(const TScenarioStore& store, const IStatMethodLookup& methods, QObject* parent)
+TScriptListModel::TScriptListModel(const TScenarioStore& store, const IStatMethodLookup& methods,
+                                   QObject* parent)
     : TVirtualListModel(ScriptColumns(), parent), FStore(store), FMethods(methods) {
     SetSortable(false);
 }
 
 int TScriptListModel::SourceRowCount() const { return FStore.Count(); }
+
+QVariant TScriptListModel::data(const QModelIndex& index, int role) const {
+    // Long cells are cut by the column width; the whole text shows on hovering.
+    if (role == Qt::ToolTipRole) {
+        const QString text = Text(index.row(), index.column());
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
+    return TVirtualListModel::data(index, role);
+}
 
 QString TScriptListModel::CellText(int sourceRow, int column) const {
     if (sourceRow < 0 || sourceRow >= FStore.Count() || column < 0 || column >= ScriptColumnCount) return {};

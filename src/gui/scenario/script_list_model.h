@@ -12,15 +12,17 @@ namespace quintela::gui {
 
 class TScriptListModel : public TVirtualListModel {
     Q_OBJECT
-public:
+  public:
     // methods resolves the filters' method codes (the statistic registry).
     TScriptListModel(const TScenarioStore& store, const IStatMethodLookup& methods, QObject* parent);
 
-protected:
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+  protected:
     int SourceRowCount() const override;
     QString CellText(int sourceRow, int column) const override;
 
-private:
+  private:
     const TScenarioStore& FStore;
     const IStatMethodLookup& FMethods;
 };
