@@ -22,16 +22,16 @@ TActionRegistry::TActionRegistry(QWidget* owner, std::function<bool()> isBusy)
 
 TActionRegistry::~TActionRegistry() = default;
 
-QAction* TActionRegistry::Add(TActionSpec spec) {
-    auto* action = new QAction(spec.Caption, FOwner);
-    action->setObjectName(spec.Name);
-    if (!spec.Shortcut.isEmpty()) {
-        action->setShortcut(spec.Shortcut);
+QAction* TActionRegistry::Add(TActionSpec command) {
+    auto* action = new QAction(command.Caption, FOwner);
+    action->setObjectName(command.Name);
+    if (!command.Shortcut.isEmpty()) {
+        action->setShortcut(command.Shortcut);
         action->setShortcutContext(Qt::WindowShortcut);
     }
-    if (spec.Checked) action->setCheckable(true);
-    if (!spec.RadioGroup.isEmpty()) {
-        QActionGroup*& group = FGroups[spec.RadioGroup];
+    if (command.Checked) action->setCheckable(true);
+    if (!command.RadioGroup.isEmpty()) {
+        QActionGroup*& group = FGroups[command.RadioGroup];
         if (!group) {
             group = new QActionGroup(this);
             group->setExclusive(true);
@@ -39,7 +39,7 @@ QAction* TActionRegistry::Add(TActionSpec spec) {
         group->addAction(action);
     }
     FOwner->addAction(action);
-    auto entry = std::make_unique<TEntry>(action, std::move(spec));
+    auto entry = std::make_unique<TEntry>(action, std::move(command));
     TEntry* raw = entry.get();
     connect(action, &QAction::triggered, this, [this, raw] { Run(*raw); });
     FOrder.push_back(raw);
