@@ -21,10 +21,10 @@ int CmdNorms(TCliContext& ctx) {
     TEngine& engine = session.Engine();
     engine.StatsView().SetPrefetchsEnabled(true);
     for (const TBuiltNormFile& built : engine.NormFiles().UpdateNormFiles(true, force ? NormMaskAll : mask))
-        PrintTabbed(ctx.Out, std::array<std::string, 3>{list.Code(built.Entry),
-                                                        std::string(NormFolderName) + "/" +
-                                                            built.File.filename().string(),
-                                                        std::to_string(built.Records)});
+        PrintTabbed(ctx.Out, std::array<std::string, 3>{
+                                 list.Code(built.Entry),
+                                 std::string(NormFolderName) + "/" + built.File.filename().string(),
+                                 std::to_string(built.Records)});
     return session.ExitCode();
 }
 

@@ -1,20 +1,27 @@
 // The desktop program. Its data files live in the folder of the executable.
 #include <QApplication>
 #include <QFont>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/form_main.h"
+#include "app/unattended_start.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quintela"));
-
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    const quintela::TCommandLine commandLine = quintela::ParseCommandLine(args);
+    quintela::gui::ChooseUnattendedPlatform(commandLine);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quintela"));
     const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
 
-    quintela::gui::TFormMain window(programDir, quintela::ParseCommandLine(args));
+    if (quintela::gui::IsUnattendedStart(commandLine))
+        return quintela::gui::RunUnattended(programDir, commandLine, std::cerr);
+
+    quintela::gui::TFormMain window(programDir, commandLine);
     if (window.ProgramEnded()) return 0;
     window.ShowRestored();
     const int code = app.exec();

@@ -1,14 +1,14 @@
 // An engine over a temporary program folder for the norm-file tests, with a port that also
 // records the progress window, and helpers that lay out norm files by hand.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "app/engine.h"
 #include "recording_port.h"
@@ -26,7 +26,8 @@ struct TProgressRecordingPort : TRecordingPort {
 };
 
 // A norm file as the program must write it: records (key P1 only, count), then the trailer.
-std::string NormFileBytes(const std::vector<std::pair<uint16_t, int32_t>>& records, int32_t fmin, int32_t fmax);
+std::string NormFileBytes(const std::vector<std::pair<uint16_t, int32_t>>& records, int32_t fmin,
+                          int32_t fmax);
 
 // A file that stands for a norm file built earlier: a trailer only, with counts no pass gives.
 inline const std::string OldNormFile = NormFileBytes({}, 7, 7);
@@ -40,7 +41,7 @@ class NormsTest : public ::testing::Test {
     void SetUp() override { Engine.Stats().Build(); }
 
     TNormFiles& Norms() { return Engine.NormFiles(); }
-    int Entry(const std::string& code) const;
+    int Entry(const std::string& code);
     std::filesystem::path File(const std::string& code) { return Norms().NormFileName(Entry(code)); }
     // Codes of the entries with the N flag, in registry order.
     std::vector<std::string> NormCodes();
@@ -49,7 +50,7 @@ class NormsTest : public ::testing::Test {
     // The codes whose file no longer holds OldNormFile.
     std::set<std::string> RebuiltCodes();
     // The codes of the built files a maintenance reported.
-    std::set<std::string> CodesOf(const std::vector<TBuiltNormFile>& built) const;
+    std::set<std::string> CodesOf(const std::vector<TBuiltNormFile>& built);
 };
 
 }  // namespace quintela::test

@@ -10,7 +10,8 @@ void PutLittleEndian(std::string& out, uint32_t value, int bytes) {
 
 }  // namespace
 
-std::string NormFileBytes(const std::vector<std::pair<uint16_t, int32_t>>& records, int32_t fmin, int32_t fmax) {
+std::string NormFileBytes(const std::vector<std::pair<uint16_t, int32_t>>& records, int32_t fmin,
+                          int32_t fmax) {
     std::string out;
     for (const auto& [p1, count] : records) {
         PutLittleEndian(out, p1, 2);
@@ -23,8 +24,8 @@ std::string NormFileBytes(const std::vector<std::pair<uint16_t, int32_t>>& recor
     return out;
 }
 
-int NormsTest::Entry(const std::string& code) const {
-    const int entry = const_cast<TEngine&>(Engine).Stats().FindByCode(code);
+int NormsTest::Entry(const std::string& code) {
+    const int entry = Engine.Stats().FindByCode(code);
     EXPECT_GE(entry, 0) << code;
     return entry;
 }
@@ -45,13 +46,14 @@ void NormsTest::PlaceOldFilesExcept(const std::set<std::string>& codes) {
 std::set<std::string> NormsTest::RebuiltCodes() {
     std::set<std::string> rebuilt;
     for (const std::string& code : NormCodes())
-        if (std::filesystem::exists(File(code)) && ReadFileBytes(File(code)) != OldNormFile) rebuilt.insert(code);
+        if (std::filesystem::exists(File(code)) && ReadFileBytes(File(code)) != OldNormFile)
+            rebuilt.insert(code);
     return rebuilt;
 }
 
-std::set<std::string> NormsTest::CodesOf(const std::vector<TBuiltNormFile>& built) const {
+std::set<std::string> NormsTest::CodesOf(const std::vector<TBuiltNormFile>& built) {
     std::set<std::string> codes;
-    for (const TBuiltNormFile& file : built) codes.insert(const_cast<TEngine&>(Engine).Stats().Code(file.Entry));
+    for (const TBuiltNormFile& file : built) codes.insert(Engine.Stats().Code(file.Entry));
     return codes;
 }
 

@@ -182,7 +182,8 @@ TEST_F(StatsFavouritesTest, ExportWritesEveryNameAndImportBringsThemBackOnlyWith
     });
     ASSERT_TRUE(Window->Actions().Trigger("FiltersManager"));
     EXPECT_EQ(IniValue(exported, "STRINGS_RUS", "NUMS"), "Мои числа");
-    EXPECT_EQ(IniValue(exported, "STRINGS_RUS", "EVEN"), stats.DefaultCaption(even)) << "every name is written";
+    EXPECT_EQ(IniValue(exported, "STRINGS_RUS", "EVEN"), stats.DefaultCaption(even))
+        << "every name is written";
     EXPECT_EQ(IniValue(exported, "FILTERS", "Favorites"), "<absent>") << "no marks";
     EXPECT_EQ(stats.MethodName(nums), stats.DefaultCaption(nums));
 

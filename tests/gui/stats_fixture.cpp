@@ -31,7 +31,8 @@ bool TStatsPageTest::SelectMethod(const std::string& code) const {
 
 std::vector<std::string> TStatsPageTest::ListedCodes() const {
     std::vector<std::string> codes;
-    for (int i = 0; i < Methods().count(); ++i) codes.push_back(Engine().Stats().Code(Methods().itemData(i).toInt()));
+    for (int i = 0; i < Methods().count(); ++i)
+        codes.push_back(Engine().Stats().Code(Methods().itemData(i).toInt()));
     return codes;
 }
 
@@ -48,6 +49,8 @@ QStringList TStatsPageTest::Column(int column) const {
     return cells;
 }
 
-void TStatsPageTest::ClickHeader(int column) const { emit Page().List()->horizontalHeader()->sectionClicked(column); }
+void TStatsPageTest::ClickHeader(int column) const {
+    emit Page().List()->horizontalHeader()->sectionClicked(column);
+}
 
 }  // namespace quintela::gui::test

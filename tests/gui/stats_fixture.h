@@ -11,7 +11,7 @@
 namespace quintela::gui::test {
 
 class TStatsPageTest : public TMainWindowTest {
-protected:
+  protected:
     // Writes count sample draws, opens the window and shows the statistics page.
     TFormMain& OpenWithDraws(int count);
     TStatsPage& Page() const;

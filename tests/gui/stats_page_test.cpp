@@ -9,6 +9,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLineSeries>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -92,14 +93,15 @@ TEST_F(StatsPageTest, EnterInTheLengthRecalculatesOnlyWithAValueInsideTheLimits)
     EXPECT_EQ(CountSum(Column(scCount)), 5 * 30) << "0 is outside 1..2147483647";
 }
 
-TEST_F(StatsPageTest, DISABLED_ChoosingAnotherMethodRecalculates) {
+TEST_F(StatsPageTest, ChoosingAnotherMethodRecalculates) {
     OpenWithDraws(40);
     ASSERT_TRUE(SelectMethod("NUMS"));
     Window->Actions().Trigger("DrawsStatCalc");
     ASSERT_TRUE(SelectMethod("EVEN"));
 
+    // Every count 1..5 is listed; 0 only when a draw has it.
     std::map<QString, int> expected;
-    for (int k = 0; k <= 5; ++k) expected[QStringLiteral("%1:%2").arg(k).arg(5 - k)] = 0;
+    for (int k = 1; k <= 5; ++k) expected[QStringLiteral("%1:%2").arg(k).arg(5 - k)] = 0;
     for (int number = 1; number <= 40; ++number) {
         int even = 0;
         for (uint8_t n : SampleDraw(number).Nums) even += n % 2 == 0;
@@ -158,14 +160,16 @@ TEST_F(StatsPageTest, CommandsFollowTheirEnablingRules) {
     };
     Open();
     Window->RightPages()->setCurrentWidget(Page().Widget());
-    for (const auto& c : cases) EXPECT_EQ(Enabled(c.Name), c.EmptyArchive) << c.Name << " on an empty archive";
+    for (const auto& c : cases)
+        EXPECT_EQ(Enabled(c.Name), c.EmptyArchive) << c.Name << " on an empty archive";
 
     Engine().Archive().AppendDraw(SampleDraw(1));
     Engine().Archive().RefreshDrawsList(false);
     for (const auto& c : cases) EXPECT_EQ(Enabled(c.Name), c.WithDraws) << c.Name << " with draws";
 
     Methods().setCurrentIndex(-1);
-    for (const auto& c : cases) EXPECT_EQ(Enabled(c.Name), c.NoMethod) << c.Name << " with no method selected";
+    for (const auto& c : cases)
+        EXPECT_EQ(Enabled(c.Name), c.NoMethod) << c.Name << " with no method selected";
     Methods().setCurrentIndex(0);
 
     Engine().StatsView().SetPrefetchsEnabled(true);
@@ -176,28 +180,58 @@ TEST_F(StatsPageTest, CommandsFollowTheirEnablingRules) {
     Engine().Busy().Lower();
 }
 
-TEST_F(StatsPageTest, FullSetToggleShowsItsColumnsStoresItAndMaintainsTheNormFiles) {
+TEST_F(StatsPageTest, FullSetComparisonBuildsTheNormFilesAndShowsNormsAndTheRedLine) {
     OpenWithDraws(30);
-    std::vector<std::pair<bool, int>> maintenance;
-    Window->StartupHooks().PrefetchMaintenance = [&](bool force, int mask) { maintenance.emplace_back(force, mask); };
+    ASSERT_TRUE(SelectMethod("NUMS"));
+    Window->Actions().Trigger("DrawsStatCalc");
     TVirtualListView& list = *Page().List();
     for (int c = scNorm; c <= scDeviationPct; ++c) EXPECT_TRUE(list.isColumnHidden(c)) << c;
+    EXPECT_EQ(Page().Chart()->chart()->series().size(), 1);
 
     ASSERT_TRUE(Window->Actions().Trigger("DrawsStatePrefetchsEnabled"));
     EXPECT_TRUE(Action("DrawsStatePrefetchsEnabled")->isChecked());
+    EXPECT_TRUE(Engine().Layout().ReadLayoutBool("TFormMain", "PrefetchsEnabled", false));
     for (int c = scNorm; c <= scDeviationPct; ++c) {
         EXPECT_FALSE(list.isColumnHidden(c)) << c;
         EXPECT_EQ(list.columnWidth(c), 80) << c;
     }
-    EXPECT_TRUE(Engine().Layout().ReadLayoutBool("TFormMain", "PrefetchsEnabled", false));
-    EXPECT_EQ(maintenance, (std::vector<std::pair<bool, int>>{{false, 0}}));
+    // Every method with the N flag got its norm file.
+    const TStatList& stats = Engine().Stats();
+    for (int i = 0; i < stats.Count(); ++i)
+        EXPECT_EQ(
+            std::filesystem::exists(Dir.Path() / "Prefetchs" / ("Quintela_5r50_" + stats.Code(i) + ".dfc")),
+            stats.HasNorm(i))
+            << stats.Code(i);
+    // NUMS: all full-set counts are equal, so every norm is the mid-range of the counts.
+    const std::map<int, int> counts = NumberCounts(30, 30);
+    int low = 5 * 30, high = 0;
+    for (int n = 1; n <= 50; ++n) {
+        const auto it = counts.find(n);
+        low = std::min(low, it == counts.end() ? 0 : it->second);
+        high = std::max(high, it == counts.end() ? 0 : it->second);
+    }
+    const double midRange = (low + high) / 2.0;
+    ASSERT_EQ(RowCount(), 50);
+    for (int r = 0; r < RowCount(); ++r)
+        EXPECT_EQ(Cell(r, scNorm).toInt(), static_cast<int>(std::nearbyint(midRange)))
+            << Cell(r, scValue).toStdString();
+    QLineSeries* full = Page().Chart()->Series(QString::fromUtf8(TStatsView::FullSetSeriesTitle));
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->pen().color(), QColor(255, 0, 0));
+    EXPECT_EQ(full->pen().width(), 1);
+    EXPECT_FALSE(full->pointsVisible());
+    ASSERT_EQ(full->count(), 50);
+    for (int i = 0; i < full->count(); ++i) EXPECT_DOUBLE_EQ(full->at(i).y(), midRange) << i;
 
     ASSERT_TRUE(Window->Actions().Trigger("DrawsStatShowTotalLine"));
     EXPECT_FALSE(Engine().StatsView().ShowTotalLine());
     EXPECT_FALSE(Engine().Layout().ReadLayoutBool("TFormMain", "ShowTotalLine", true));
+    EXPECT_EQ(Page().Chart()->Series(QString::fromUtf8(TStatsView::FullSetSeriesTitle)), nullptr);
+    EXPECT_NE(Page().Chart()->Series(QString::fromUtf8(TStatsView::ActualSeriesTitle)), nullptr);
 
     ASSERT_TRUE(Window->Actions().Trigger("DrawsStatePrefetchsEnabled"));
     for (int c = scNorm; c <= scDeviationPct; ++c) EXPECT_TRUE(list.isColumnHidden(c)) << c;
+    EXPECT_EQ(Cell(0, scNorm), "-");
     EXPECT_FALSE(Engine().Layout().ReadLayoutBool("TFormMain", "PrefetchsEnabled", true));
 
     // The options come back with the next start.
@@ -257,7 +291,8 @@ TEST_F(StatsPageTest, InformationWindowListsTheGraphMethodsOfTheDraw) {
     int even = 0;
     for (uint8_t n : SampleDraw(12).Nums) even += n % 2 == 0;
     const std::string evenCaption = stats.DefaultCaption(stats.FindByCode("EVEN"));
-    const auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.first == evenCaption; });
+    const auto it =
+        std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.first == evenCaption; });
     ASSERT_NE(it, rows.end());
     EXPECT_EQ(it->second, std::to_string(even));
 }

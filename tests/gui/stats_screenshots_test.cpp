@@ -17,7 +17,8 @@ using StatsScreenshots = TStatsPageTest;
 QString ShotFolder() { return qEnvironmentVariable("QUINTELA_SCREENSHOTS"); }
 
 void Save(QWidget& widget, const QString& name) {
-    QCoreApplication::processEvents();
+    // The chart lays out its axes in a few posted steps.
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     const QString path = QDir(ShotFolder()).filePath(name + ".png");
     EXPECT_TRUE(widget.grab().save(path)) << path.toStdString();
 }
@@ -38,6 +39,12 @@ TEST_F(StatsScreenshots, PageManagerAndInformationWindow) {
         Window->Actions().Trigger("DrawsStatCalc");
         Save(*Window, QStringLiteral("stats-%1").arg(QString::fromLatin1(code).toLower()));
     }
+    Window->Actions().Trigger("DrawsStatePrefetchsEnabled");
+    for (const char* code : {"NUMS", "POS3"}) {
+        ASSERT_TRUE(SelectMethod(code));
+        Save(*Page().Widget(), QStringLiteral("stats-fullset-%1").arg(QString::fromLatin1(code).toLower()));
+    }
+    Window->Actions().Trigger("DrawsStatePrefetchsEnabled");
     Save(*Page().Widget(), "stats-page-pos3");
 
     Script.HandleDialog([](QDialog& dialog) {

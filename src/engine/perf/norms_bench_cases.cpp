@@ -1,10 +1,11 @@
 // The norm files' benchmark cases: one method's full-set pass over every combination, and
 // the forced rebuild of every norm file of the registry into a folder of its own.
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include "perf/bench_cases.h"
 #include "stats/full_set_pass.h"
@@ -27,7 +28,8 @@ TBenchCase FullSetCase(std::string name, std::string code) {
 class TNormsFolder {
   public:
     explicit TNormsFolder(TBenchFixture& f)
-        : FDir(std::filesystem::temp_directory_path() / ("quintela-bench-norms-" + std::to_string(::getpid()))),
+        : FDir(std::filesystem::temp_directory_path() /
+               ("quintela-bench-norms-" + std::to_string(::getpid()))),
           FFiles(FDir, f.Stats(), f.Store(), f.Engine().StatsView(), f.Engine().Busy(), FPort) {}
     ~TNormsFolder() {
         std::error_code ec;

@@ -94,7 +94,8 @@ bool TFavouritesEditor::ImportNames(const std::filesystem::path& file) {
     return loaded;
 }
 
-bool TFavouritesEditor::ExportNames(const std::filesystem::path& file, const std::filesystem::path& ownNamesFile) {
+bool TFavouritesEditor::ExportNames(const std::filesystem::path& file,
+                                    const std::filesystem::path& ownNamesFile) {
     CopyNamesToRegistry();
     const bool saved = FList.SaveNames(file, false, true);
     FList.LoadNames(ownNamesFile, false);

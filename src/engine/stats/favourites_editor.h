@@ -13,9 +13,9 @@ namespace quintela {
 class TStatList;
 
 struct TFavouriteNode {
-    int Entry = 0;       // registry position
+    int Entry = 0;  // registry position
     bool Marked = false;
-    std::string Name;    // the raw name (shredding names keep their "%s")
+    std::string Name;  // the raw name (shredding names keep their "%s")
 };
 
 struct TFavouriteGroup {

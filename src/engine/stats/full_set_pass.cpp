@@ -40,7 +40,8 @@ TStatDrawArray RunFullSetPassOnCores(const TStatList& list, int entry, std::span
     // The objects are made here, on the calling thread; each thread then uses only its own.
     std::vector<TChunk> chunks(chunkCount);
     for (size_t c = 0; c < chunkCount; ++c) {
-        chunks[c].Combs = combs.subspan(count * c / chunkCount, count * (c + 1) / chunkCount - count * c / chunkCount);
+        chunks[c].Combs =
+            combs.subspan(count * c / chunkCount, count * (c + 1) / chunkCount - count * c / chunkCount);
         chunks[c].Stat = list.CreateStat(entry);
     }
 

@@ -19,7 +19,8 @@ void PutI32(std::string& out, int32_t value) {
 }
 
 uint16_t GetU16(std::string_view bytes, size_t at) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8));
+    return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) |
+                                 (static_cast<uint8_t>(bytes[at + 1]) << 8));
 }
 
 int32_t GetI32(std::string_view bytes, size_t at) {

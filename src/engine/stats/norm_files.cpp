@@ -110,7 +110,8 @@ std::vector<TBuiltNormFile> TNormFiles::UpdateNormFiles(bool force, int mask) {
         if (FList.HasNorm(entry)) {
             const std::filesystem::path file = NormFileName(entry);
             if (!NormFilePresent(file) || GroupInMask(FList.GroupIndex(entry), mask)) {
-                if (const auto norm = BuildNormFile(entry)) built.push_back({entry, file, norm->Records.size()});
+                if (const auto norm = BuildNormFile(entry))
+                    built.push_back({entry, file, norm->Records.size()});
                 // The build cleared the status text; the maintenance goes on.
                 Port().SetStatusText(NormUpdateCaption);
             }

@@ -22,12 +22,12 @@ inline constexpr const char* NormFolderName = "Prefetchs";
 inline constexpr const char* NormFileExtension = ".dfc";
 
 // Masks of UpdateNormFiles: bit g stands for registry group g.
-inline constexpr int NormMaskNone = 0;         // only the missing files
-inline constexpr int NormMaskChannels = 8;     // group 3
-inline constexpr int NormMaskMatrix = 16;      // group 4
-inline constexpr int NormMaskSegments = 32;    // group 5
-inline constexpr int NormMaskShredding = 4096; // group 12
-inline constexpr int NormMaskAll = 8191;       // the thirteen groups
+inline constexpr int NormMaskNone = 0;          // only the missing files
+inline constexpr int NormMaskChannels = 8;      // group 3
+inline constexpr int NormMaskMatrix = 16;       // group 4
+inline constexpr int NormMaskSegments = 32;     // group 5
+inline constexpr int NormMaskShredding = 4096;  // group 12
+inline constexpr int NormMaskAll = 8191;        // the thirteen groups
 
 inline constexpr const char* NormBuildError =
     "Ошибка создания файла данных для полного набора вариантов!\r\rИмя файла: %s\r\r%s";
@@ -46,8 +46,8 @@ class TNormFiles : public INormSource {
   public:
     // The comparison is on while view.PrefetchsEnabled(); a build borrows the working list
     // of combs (it comes back, its undo copy does not).
-    TNormFiles(std::filesystem::path programDir, const TStatList& list, TCombStore& combs, const TStatsView& view,
-               TBusyCounter& busy, IUserPort*& port);
+    TNormFiles(std::filesystem::path programDir, const TStatList& list, TCombStore& combs,
+               const TStatsView& view, TBusyCounter& busy, IUserPort*& port);
 
     std::filesystem::path Folder() const { return FProgramDir / NormFolderName; }
     std::filesystem::path NormFileName(int entry) const;
@@ -71,7 +71,8 @@ class TNormFiles : public INormSource {
 
   private:
     IUserPort& Port() const { return *FPort; }
-    void ShowFileError(const char* resource, const std::filesystem::path& file, const std::string& detail) const;
+    void ShowFileError(const char* resource, const std::filesystem::path& file,
+                       const std::string& detail) const;
     TStatDrawArray FullSetRows(int entry);
 
     std::filesystem::path FProgramDir;

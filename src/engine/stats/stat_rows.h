@@ -57,7 +57,8 @@ class TStatDrawArray {
 
     std::vector<TStatDraw> FRows;
     std::vector<int32_t> FDirect;  // row position by P1 of a direct key, -1 = none
-    std::vector<int32_t> FSlots;   // open addressing over the other rows' positions, -1 = empty; built from 16 rows on
+    // Open addressing over the other rows' positions, -1 = empty; built from 16 rows on.
+    std::vector<int32_t> FSlots;
 };
 
 // Merges a value into the rows: the row with the same key gains the count, takes the most

@@ -1,6 +1,7 @@
 #include "app/form_main.h"
 
 #include "archive/draws_page.h"
+#include "combs/combs_page.h"
 #include "scenario/scenario_page.h"
 #include "settings/settings_commands.h"
 #include "stats/stats_page.h"
@@ -14,6 +15,7 @@ TFormMain::TFormMain(std::filesystem::path programDir, TCommandLine commandLine,
     AddPart(std::make_unique<TSettingsCommands>(*this));
     AddPart(std::make_unique<TDrawsPage>(*this));
     AddPart(std::make_unique<TStatsPage>(*this));
+    AddPart(std::make_unique<TCombsPage>(*this));
     AddPart(std::make_unique<TScenarioPage>(*this));
     Start();
 }

@@ -29,7 +29,8 @@ void TFavouritesCommands::Manage() {
 }
 
 void TFavouritesCommands::Reset() {
-    if (!AskConfirmation(FHost.Window(), QStringLiteral("Вы действительно хотите сбросить список избранных фильтров?")))
+    if (!AskConfirmation(FHost.Window(),
+                         QStringLiteral("Вы действительно хотите сбросить список избранных фильтров?")))
         return;
     FHost.Engine().Stats().SetAllFavourites();
     SaveAndRefill();

@@ -8,7 +8,7 @@ namespace quintela::gui {
 class TPageHost;
 
 class TFavouritesCommands {
-public:
+  public:
     // fillLists: FillMethodLists(rebuild, keep selection) of the statistics page.
     TFavouritesCommands(TPageHost& host, std::function<void(bool, bool)> fillLists);
 
@@ -20,7 +20,7 @@ public:
     // The description window of a registry entry.
     void ShowInfo(int entry);
 
-private:
+  private:
     void SaveAndRefill();
 
     TPageHost& FHost;

@@ -10,13 +10,13 @@ namespace quintela::gui {
 
 class TFormFilterHelp : public QDialog {
     Q_OBJECT
-public:
+  public:
     // helpLink: the method's help link; empty when there is no help file.
     TFormFilterHelp(QWidget* parent, const std::string& helpLink);
 
     QTextBrowser* Browser() const { return FBrowser; }
 
-private:
+  private:
     void Navigate(const std::string& helpLink);
 
     QTextBrowser* FBrowser;

@@ -67,9 +67,11 @@ TFormManager::TFormManager(QWidget* parent, TEngine& engine)
     FTree->setExpandsOnDoubleClick(false);
     FOrdered = new QCheckBox(QStringLiteral("Сортировать списки по названию метода"), this);
     FOrdered->setObjectName(QStringLiteral("cbOrdered"));
-    FShowGroupName = new QCheckBox(QStringLiteral("Отображать идентификатор группы { xxx } перед названием метода"), this);
+    FShowGroupName =
+        new QCheckBox(QStringLiteral("Отображать идентификатор группы { xxx } перед названием метода"), this);
     FShowGroupName->setObjectName(QStringLiteral("cbShowGroupName"));
-    FShowMethodFlags = new QCheckBox(QStringLiteral("Отображать особенности метода [ YYY ] после названия метода"), this);
+    FShowMethodFlags =
+        new QCheckBox(QStringLiteral("Отображать особенности метода [ YYY ] после названия метода"), this);
     FShowMethodFlags->setObjectName(QStringLiteral("cbShowMethodFlags"));
     FCount = new QLabel(this);
     FCount->setObjectName(QStringLiteral("lblCount"));
@@ -77,9 +79,9 @@ TFormManager::TFormManager(QWidget* parent, TEngine& engine)
     CreateActions();
     auto* commands = new QVBoxLayout;
     // nullptr: a gap between kinds of commands.
-    const std::initializer_list<const char*> buttonCommands{"CheckNone", "CheckAll",  nullptr, "GroupNone",
-                                                            "GroupAll",  nullptr,     "Rename", "ResetName",
-                                                            "Info",      nullptr,     "NamesImport", "NamesExport"};
+    const std::initializer_list<const char*> buttonCommands{
+        "CheckNone", "CheckAll",  nullptr, "GroupNone", "GroupAll",    nullptr,
+        "Rename",    "ResetName", "Info",  nullptr,     "NamesImport", "NamesExport"};
     for (const char* name : buttonCommands) {
         if (!name) {
             commands->addSpacing(10);
@@ -115,7 +117,8 @@ TFormManager::TFormManager(QWidget* parent, TEngine& engine)
     resize(720, 600);
 
     connect(FTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { ToggleItem(item); });
-    connect(FTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { ToggleItem(item); });
+    connect(FTree, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { ToggleItem(item); });
     auto* space = new QShortcut(QKeySequence(Qt::Key_Space), FTree, nullptr, nullptr, Qt::WidgetShortcut);
     connect(space, &QShortcut::activated, this, [this] { ToggleItem(FTree->currentItem()); });
 
@@ -145,10 +148,15 @@ void TFormManager::CreateActions() {
                       FEditor.MarkAll(true);
                       FillTree();
                   }).EnabledWhen(hasNodes));
-    FActions->Add(TActionSpec("GroupNone", "Сбросить группу", [this] { MarkSelectedGroup(false); }).EnabledWhen(hasNode));
-    FActions->Add(TActionSpec("GroupAll", "Выбрать группу", [this] { MarkSelectedGroup(true); }).EnabledWhen(hasNode));
-    FActions->Add(TActionSpec("Rename", "Переименовать", [this] { RenameSelected(); }).EnabledWhen(hasMethod));
-    FActions->Add(TActionSpec("ResetName", "Вернуть", [this] { ResetSelectedName(); }).EnabledWhen(hasMethod));
+    FActions->Add(TActionSpec("GroupNone", "Сбросить группу", [this] {
+                      MarkSelectedGroup(false);
+                  }).EnabledWhen(hasNode));
+    FActions->Add(
+        TActionSpec("GroupAll", "Выбрать группу", [this] { MarkSelectedGroup(true); }).EnabledWhen(hasNode));
+    FActions->Add(
+        TActionSpec("Rename", "Переименовать", [this] { RenameSelected(); }).EnabledWhen(hasMethod));
+    FActions->Add(
+        TActionSpec("ResetName", "Вернуть", [this] { ResetSelectedName(); }).EnabledWhen(hasMethod));
     FActions->Add(TActionSpec("Info", "Описание", [this] { ShowSelectedInfo(); }).EnabledWhen(hasMethod));
     FActions->Add(TActionSpec("NamesImport", "Импорт названий", [this] { ImportNames(); }));
     FActions->Add(TActionSpec("NamesExport", "Экспорт названий", [this] { ExportNames(); }));
@@ -160,7 +168,8 @@ void TFormManager::FillTree() {
     FTree->clear();
     const auto& groups = FEditor.Groups();
     for (int g = 0; g < static_cast<int>(groups.size()); ++g) {
-        auto* groupItem = new QTreeWidgetItem(FTree, {ToQ(GroupCaption(groups[static_cast<size_t>(g)].Group))});
+        auto* groupItem =
+            new QTreeWidgetItem(FTree, {ToQ(GroupCaption(groups[static_cast<size_t>(g)].Group))});
         groupItem->setIcon(0, FGroupIcon);
         groupItem->setData(0, GroupRole, g);
         groupItem->setData(0, MethodRole, -1);
@@ -207,7 +216,9 @@ QTreeWidgetItem* TFormManager::MethodItem(int entry) const {
     return nullptr;
 }
 
-bool TFormManager::IsMarked(const QTreeWidgetItem* item) const { return item && item->data(0, MarkedRole).toBool(); }
+bool TFormManager::IsMarked(const QTreeWidgetItem* item) const {
+    return item && item->data(0, MarkedRole).toBool();
+}
 
 void TFormManager::ToggleItem(QTreeWidgetItem* item) {
     const TNodeRef ref = RefOf(item);
@@ -261,8 +272,8 @@ void TFormManager::ImportNames() {
 }
 
 void TFormManager::ExportNames() {
-    const QString file = AskSaveFileName(this, QStringLiteral("Экспорт названий"), NamesFilter, QStringLiteral("flt"),
-                                         PathText(FEngine.ProgramDir()));
+    const QString file = AskSaveFileName(this, QStringLiteral("Экспорт названий"), NamesFilter,
+                                         QStringLiteral("flt"), PathText(FEngine.ProgramDir()));
     if (file.isEmpty()) return;
     FEditor.ExportNames(file.toStdString(), FEngine.DataFile(".flt"));
 }

@@ -23,7 +23,7 @@ class TActionRegistry;
 
 class TFormManager : public QDialog {
     Q_OBJECT
-public:
+  public:
     TFormManager(QWidget* parent, TEngine& engine);
     ~TFormManager() override;
 
@@ -41,7 +41,7 @@ public:
     void accept() override;
     void reject() override;
 
-private:
+  private:
     struct TNodeRef {
         int Group = -1;
         int Method = -1;  // -1: the group node itself

@@ -1,6 +1,6 @@
 // The method drop-down lists of the main window: the statistics page's list (cbDrawsStatType)
-// and, where a page provides it, the graph-type list (cbDrawsGraphType, found by its name). Each item shows the
-// method's list text and carries its registry entry.
+// and, where a page provides it, the graph-type list (cbDrawsGraphType, found by its name). Each item shows
+// the method's list text and carries its registry entry.
 #pragma once
 #include <QString>
 

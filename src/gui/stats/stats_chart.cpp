@@ -4,9 +4,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QToolTip>
-#include <QtCharts/QCategoryAxis>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <cmath>
 
@@ -22,7 +19,6 @@ const QColor MarkerOutline(255, 0, 255);  // fuchsia
 constexpr int ActualWidth = 2;
 constexpr int FullSetWidth = 1;
 constexpr int MarkerSize = 6;  // a 2 x 2 point inside its outline
-constexpr int MaxYTicks = 8;
 
 QImage PointMarker() {
     QImage image(MarkerSize, MarkerSize, QImage::Format_ARGB32_Premultiplied);
@@ -34,9 +30,9 @@ QImage PointMarker() {
     return image;
 }
 
-// The smallest of 1, 2, 5 x 10^k that keeps the axis within MaxYTicks ticks; at least 1.
-double TickInterval(double maxY) {
-    const double raw = std::max(maxY / MaxYTicks, 1.0);
+// The smallest of 1, 2, 5 x 10^k that keeps the axis within maxTicks ticks; at least 1.
+double TickInterval(double maxY, int maxTicks) {
+    const double raw = std::max(maxY / maxTicks, 1.0);
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     for (double factor : {1.0, 2.0, 5.0, 10.0})
         if (factor * power >= raw) return factor * power;
@@ -52,7 +48,22 @@ TStatsChartView::TStatsChartView(QWidget* parent) : QChartView(parent) {
     c->legend()->hide();
     c->setMargins(QMargins(4, 4, 4, 4));
     c->setBackgroundRoundness(0);
-    connect(c, &QChart::plotAreaChanged, this, [this](const QRectF&) { UpdateLabels(); });
+    FAxisX = new QCategoryAxis(this);
+    FAxisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    FAxisX->setLabelsAngle(-90);
+    FAxisX->setGridLineVisible(false);
+    FAxisX->setStartValue(0.5);
+    FAxisY = new QValueAxis(this);
+    FAxisY->setTickType(QValueAxis::TicksDynamic);
+    FAxisY->setTickAnchor(0);
+    FAxisY->setLabelFormat(QStringLiteral("%.0f"));
+    c->addAxis(FAxisX, Qt::AlignBottom);
+    c->addAxis(FAxisY, Qt::AlignLeft);
+    SetRanges(1, 0);
+    connect(c, &QChart::plotAreaChanged, this, [this](const QRectF&) {
+        UpdateTicks();
+        UpdateLabels();
+    });
 }
 
 QLineSeries* TStatsChartView::Series(const QString& title) const {
@@ -62,21 +73,19 @@ QLineSeries* TStatsChartView::Series(const QString& title) const {
 }
 
 void TStatsChartView::Clear() {
-    QChart* c = chart();
-    c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes()) {
-        c->removeAxis(axis);
-        delete axis;
-    }
+    chart()->removeAllSeries();
+    for (const QString& label : FAxisX->categoriesLabels()) FAxisX->remove(label);
     FPoints.clear();
-    FLabelled.clear();
     FLabelStep = 0;
+    SetRanges(1, 0);
 }
 
 void TStatsChartView::AddSeries(QLineSeries* series, const std::vector<TChartPoint>& points) {
     for (const TChartPoint& p : points) series->append(p.X, p.Y);
     series->setPointLabelsVisible(false);
     chart()->addSeries(series);
+    series->attachAxis(FAxisX);
+    series->attachAxis(FAxisY);
     connect(series, &QLineSeries::hovered, this, &TStatsChartView::ShowPointTip);
 }
 
@@ -106,47 +115,41 @@ void TStatsChartView::Show(const TStatsChart& data) {
     actual->setMarkerSize(MarkerSize);
     actual->setLightMarker(PointMarker());
     AddSeries(actual, data.Actual);
-    SetupAxes(maxX, maxY);
-}
-
-void TStatsChartView::SetupAxes(double maxX, double maxY) {
-    QChart* c = chart();
-    auto* x = new QCategoryAxis(this);
-    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    x->setLabelsAngle(-90);
-    x->setGridLineVisible(false);
-    x->setStartValue(0.5);
-    x->setRange(0.5, maxX + 0.5);
-    auto* y = new QValueAxis(this);
-    const double interval = TickInterval(maxY);
-    y->setTickType(QValueAxis::TicksDynamic);
-    y->setTickAnchor(0);
-    y->setTickInterval(interval);
-    y->setRange(0, std::max(std::ceil(maxY / interval), 1.0) * interval);
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    c->addAxis(x, Qt::AlignBottom);
-    c->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries* s : c->series()) {
-        s->attachAxis(x);
-        s->attachAxis(y);
-    }
+    SetRanges(maxX, maxY);
     UpdateLabels();
 }
 
-// Vertical labels need one text height each; every step-th point is labelled so that they
-// do not overlap.
+void TStatsChartView::SetRanges(double maxX, double maxY) {
+    FAxisX->setRange(0.5, maxX + 0.5);
+    FMaxY = maxY;
+    UpdateTicks();
+}
+
+// Labels of the y axis get two text heights each, else the chart elides them.
+void TStatsChartView::UpdateTicks() {
+    const double height = chart()->plotArea().height();
+    const double labelHeight = 2.0 * QFontMetrics(FAxisY->labelsFont()).height();
+    const int maxTicks = height > labelHeight ? std::max(1, static_cast<int>(height / labelHeight)) : 4;
+    const double interval = TickInterval(FMaxY, maxTicks);
+    const double top = std::max(std::ceil(FMaxY / interval), 1.0) * interval;
+    if (FAxisY->tickInterval() == interval && FAxisY->max() == top) return;
+    FAxisY->setTickInterval(interval);
+    FAxisY->setRange(0, top);
+}
+
+// Vertical labels need a slot a little wider than one text height; every step-th point is
+// labelled so that the labels fit.
 void TStatsChartView::UpdateLabels() {
-    const auto axes = chart()->axes(Qt::Horizontal);
-    auto* x = axes.isEmpty() ? nullptr : qobject_cast<QCategoryAxis*>(axes.front());
-    if (!x || FPoints.empty()) return;
+    QCategoryAxis* x = FAxisX;
+    if (FPoints.empty()) return;
     const double span = x->max() - x->min();
     const double width = std::max(chart()->plotArea().width(), 1.0);
-    const double labelWidth = QFontMetrics(x->labelsFont()).height() + 4;
+    // The chart elides a label whose slot is not clearly wider than the text is high.
+    const double labelWidth = 1.6 * QFontMetrics(x->labelsFont()).height();
     const int step = std::max(1, static_cast<int>(std::ceil(labelWidth * span / width)));
     if (step == FLabelStep) return;
     FLabelStep = step;
     for (const QString& label : x->categoriesLabels()) x->remove(label);
-    FLabelled.clear();
     double last = x->min();
     for (size_t i = 0; i < FPoints.size(); i += static_cast<size_t>(step)) {
         const TChartPoint& p = FPoints[i];
@@ -156,7 +159,6 @@ void TStatsChartView::UpdateLabels() {
         while (x->categoriesLabels().contains(label)) label += QChar(' ');
         x->append(label, p.X);
         last = p.X;
-        FLabelled.push_back(static_cast<int>(std::lround(p.X)));
     }
 }
 
@@ -167,14 +169,16 @@ void TStatsChartView::ShowPointTip(const QPointF& point, bool entered) {
         return;
     }
     const QList<QPointF> points = series->points();
-    const auto nearest = std::min_element(points.begin(), points.end(), [&](const QPointF& a, const QPointF& b) {
-        return std::abs(a.x() - point.x()) < std::abs(b.x() - point.x());
-    });
+    const auto nearest =
+        std::min_element(points.begin(), points.end(), [&](const QPointF& a, const QPointF& b) {
+            return std::abs(a.x() - point.x()) < std::abs(b.x() - point.x());
+        });
     const int index = static_cast<int>(nearest - points.begin());
     QString label;
     for (const TChartPoint& p : FPoints)
         if (p.X == nearest->x()) label = ToQ(p.Label);
-    QToolTip::showText(QCursor::pos(), QStringLiteral("%1: %2").arg(label).arg(points[index].y(), 0, 'f', 0), this);
+    QToolTip::showText(QCursor::pos(), QStringLiteral("%1: %2").arg(label).arg(points[index].y(), 0, 'f', 0),
+                       this);
 }
 
 }  // namespace quintela::gui

@@ -2,8 +2,10 @@
 // optionally against the full-set distribution as a red line; no legend, value labels on the
 // x axis (thinned to what fits), the value and count of a point as its tool tip.
 #pragma once
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
 #include <vector>
 
 #include "stats/stats_view.h"
@@ -12,7 +14,7 @@ namespace quintela::gui {
 
 class TStatsChartView : public QChartView {
     Q_OBJECT
-public:
+  public:
     explicit TStatsChartView(QWidget* parent);
 
     // Replaces the series by those of a calculation.
@@ -21,18 +23,20 @@ public:
 
     // The series of a title, or nullptr ("Фактические данные", "Все возможные комбинации").
     QLineSeries* Series(const QString& title) const;
-    // Positions of the x-axis labels shown (1-based point numbers).
-    std::vector<int> LabelledPoints() const { return FLabelled; }
 
-private:
+  private:
     void AddSeries(QLineSeries* series, const std::vector<TChartPoint>& points);
-    void SetupAxes(double maxX, double maxY);
+    void SetRanges(double maxX, double maxY);
+    void UpdateTicks();
     void UpdateLabels();
     void ShowPointTip(const QPointF& point, bool entered);
 
+    // The axes stay for the chart's life; a calculation replaces the series and the labels.
+    QCategoryAxis* FAxisX;
+    QValueAxis* FAxisY;
     std::vector<TChartPoint> FPoints;  // the points that name the x positions
-    std::vector<int> FLabelled;
     int FLabelStep = 0;
+    double FMaxY = 0;
 };
 
 }  // namespace quintela::gui

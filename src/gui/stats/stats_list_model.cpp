@@ -11,9 +11,12 @@ namespace {
 
 Qt::Alignment ToQtAlignment(TColumnAlign align) {
     switch (align) {
-        case TColumnAlign::Right: return Qt::AlignRight | Qt::AlignVCenter;
-        case TColumnAlign::Centre: return Qt::AlignHCenter | Qt::AlignVCenter;
-        case TColumnAlign::Left: break;
+        case TColumnAlign::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case TColumnAlign::Centre:
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        case TColumnAlign::Left:
+            break;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
@@ -36,7 +39,8 @@ TStatsListModel::TStatsListModel(TStatsView& view, QObject* parent)
 int TStatsListModel::SourceRowCount() const { return FView.RowCount(); }
 
 QString TStatsListModel::CellText(int sourceRow, int column) const {
-    if (sourceRow < 0 || sourceRow >= FView.RowCount() || column < 0 || column >= StatsViewColumnCount) return {};
+    if (sourceRow < 0 || sourceRow >= FView.RowCount() || column < 0 || column >= StatsViewColumnCount)
+        return {};
     return ToQ(FView.Row(sourceRow).Cells[static_cast<size_t>(column)]);
 }
 

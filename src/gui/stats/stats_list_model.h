@@ -12,15 +12,15 @@ namespace quintela::gui {
 
 class TStatsListModel : public TVirtualListModel {
     Q_OBJECT
-public:
+  public:
     TStatsListModel(TStatsView& view, QObject* parent);
 
-protected:
+  protected:
     int SourceRowCount() const override;
     QString CellText(int sourceRow, int column) const override;
     std::vector<int> SortedOrder(int column, bool ascending) const override;
 
-private:
+  private:
     TStatsView& FView;
 };
 

@@ -18,6 +18,7 @@
 
 #include "app/engine.h"
 #include "app/main_menus.h"
+#include "app/prefetch_options.h"
 #include "core/errors.h"
 #include "settings/main_window_keys.h"
 #include "settings/startup_sequence.h"
@@ -37,17 +38,18 @@ namespace {
 
 namespace keys = main_window_keys;
 
-constexpr int DesignedChartHeight = 220;
+constexpr int DesignedChartHeight = 300;  // room for vertical value labels
 const QString LengthHint = QStringLiteral("Количество тиражей, использующихся для расчета статистики");
 
 QString Key(const char* name) { return QString::fromLatin1(name); }
 
 // Tells of Enter pressed in a spin box; the spin box handles the key as usual.
 class TEnterKeyFilter : public QObject {
-public:
-    TEnterKeyFilter(QObject* parent, std::function<void()> entered) : QObject(parent), FEntered(std::move(entered)) {}
+  public:
+    TEnterKeyFilter(QObject* parent, std::function<void()> entered)
+        : QObject(parent), FEntered(std::move(entered)) {}
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
@@ -56,7 +58,7 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     std::function<void()> FEntered;
 };
 
@@ -64,9 +66,26 @@ private:
 
 TStatsPage::TStatsPage(TPageHost& host)
     : TMainPage(host, TPageSide::Right, QStringLiteral("tsDrawsStat"), QStringLiteral("Статистика")) {
-    QWidget* page = Widget();
-    View().SetDecimalSeparator(QLocale().decimalPoint().at(0).toLatin1());
+    // The user's decimal separator; one the single-byte cells cannot hold falls back to ".".
+    const char separator = QLocale().decimalPoint().at(0).toLatin1();
+    View().SetDecimalSeparator(separator != 0 ? separator : '.');
+    CreateControls();
+    ConnectControls();
+    FFavourites = std::make_unique<TFavouritesCommands>(
+        host, [this](bool rebuild, bool keep) { FillMethodLists(rebuild, keep); });
 
+    TStartupHooks& hooks = host.StartupHooks();
+    hooks.BuildStatisticRegistry = [this] { BuildRegistry(); };
+    hooks.ShowPrefetchComparison = [this](bool enabled) {
+        View().SetPrefetchsEnabled(enabled);
+        ShowPrefetchColumns(enabled, true);
+    };
+}
+
+TStatsPage::~TStatsPage() = default;
+
+void TStatsPage::CreateControls() {
+    QWidget* page = Widget();
     FMethods = new QComboBox(page);
     FMethods->setObjectName(StatTypeListName);
     FMethods->setMaxVisibleItems(24);
@@ -82,13 +101,14 @@ TStatsPage::TStatsPage(TPageHost& host)
     auto* lengthLabel = new QLabel(QStringLiteral("Тиражей:"), page);
     lengthLabel->setToolTip(LengthHint);
     lengthLabel->setBuddy(FLength);
-    auto* calcButton = new QToolButton(page);
-    calcButton->setObjectName(QStringLiteral("btnDrawsStatCalc"));
+    FCalcButton = new QToolButton(page);
+    FCalcButton->setObjectName(QStringLiteral("btnDrawsStatCalc"));
+    FCalcButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto* topRow = new QHBoxLayout;
     topRow->addWidget(FMethods, 1);
     topRow->addWidget(lengthLabel);
     topRow->addWidget(FLength);
-    topRow->addWidget(calcButton);
+    topRow->addWidget(FCalcButton);
 
     FModel = new TStatsListModel(View(), page);
     FList = new TVirtualListView(QStringLiteral("lvDrawsStat"), FModel, true, page);
@@ -115,10 +135,10 @@ TStatsPage::TStatsPage(TPageHost& host)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(topRow);
     layout->addWidget(FSplitter, 1);
+}
 
-    FFavourites = std::make_unique<TFavouritesCommands>(
-        host, [this](bool rebuild, bool keep) { FillMethodLists(rebuild, keep); });
-
+void TStatsPage::ConnectControls() {
+    QWidget* page = Widget();
     QObject::connect(FMethods, &QComboBox::currentIndexChanged, page, [this](int) {
         if (CanCalculate()) Calculate(false);
     });
@@ -134,23 +154,13 @@ TStatsPage::TStatsPage(TPageHost& host)
         Host().Actions().UpdateAll();
         FChartMenu->popup(FChart->mapToGlobal(pos));
     });
-
-    TStartupHooks& hooks = host.StartupHooks();
-    hooks.BuildStatisticRegistry = [this] { BuildRegistry(); };
-    hooks.ShowPrefetchComparison = [this](bool enabled) {
-        View().SetPrefetchsEnabled(enabled);
-        ShowPrefetchColumns(enabled, true);
-    };
-    // calcButton shows DrawsStatCalc once the command exists.
-    calcButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
 }
-
-TStatsPage::~TStatsPage() = default;
 
 TStatsView& TStatsPage::View() const { return Host().Engine().StatsView(); }
 
 bool TStatsPage::CanCalculate() const {
-    return !Host().Engine().Busy().IsBusy() && !Host().Engine().Archive().Empty() && FMethods->currentIndex() >= 0;
+    return !Host().Engine().Busy().IsBusy() && !Host().Engine().Archive().Empty() &&
+           FMethods->currentIndex() >= 0;
 }
 
 void TStatsPage::CreateActions() {
@@ -158,23 +168,24 @@ void TStatsPage::CreateActions() {
     TMainMenus& menus = Host().Menus();
     const auto prefetchs = [this] { return View().PrefetchsEnabled(); };
 
-    QAction* calc = actions.Add(TActionSpec("DrawsStatCalc", "Обновить", [this] { Calculate(true); })
-                                    .EnabledWhen([this] { return CanCalculate(); }));
+    QAction* calc = actions.Add(TActionSpec("DrawsStatCalc", "Обновить", [this] {
+                                    Calculate(true);
+                                }).EnabledWhen([this] { return CanCalculate(); }));
     QAction* prefetch = actions.Add(TActionSpec("DrawsStatePrefetchsEnabled",
                                                 "Использовать сравнение с полным набором комбинаций",
                                                 [this] { TogglePrefetchs(); })
                                         .CheckedWhen(prefetchs));
-    QAction* totalLine =
-        actions.Add(TActionSpec("DrawsStatShowTotalLine", "График идеального распределения", [this] { ToggleTotalLine(); })
-                        .EnabledWhen(prefetchs)
-                        .CheckedWhen([this] { return View().ShowTotalLine(); }));
+    QAction* totalLine = actions.Add(TActionSpec("DrawsStatShowTotalLine", "График идеального распределения",
+                                                 [this] { ToggleTotalLine(); })
+                                         .EnabledWhen(prefetchs)
+                                         .CheckedWhen([this] { return View().ShowTotalLine(); }));
     QAction* manager =
         actions.Add(TActionSpec("FiltersManager", "Избранные статистики", [this] { FFavourites->Manage(); }));
-    QAction* reset =
-        actions.Add(TActionSpec("FiltersReset", "Все доступные статистики", [this] { FFavourites->Reset(); }));
-    QAction* info = actions.Add(
-        TActionSpec("FiltersInfo", "Описание статистики", [this] { FFavourites->ShowInfo(SelectedMethodEntry(*FMethods)); })
-            .EnabledWhen([this] { return FMethods->currentIndex() >= 0; }));
+    QAction* reset = actions.Add(
+        TActionSpec("FiltersReset", "Все доступные статистики", [this] { FFavourites->Reset(); }));
+    QAction* info = actions.Add(TActionSpec("FiltersInfo", "Описание статистики", [this] {
+                                    FFavourites->ShowInfo(SelectedMethodEntry(*FMethods));
+                                }).EnabledWhen([this] { return FMethods->currentIndex() >= 0; }));
 
     menus.Add(menus::Stats, calc);
     menus.AddSeparator(menus::Stats);
@@ -187,8 +198,7 @@ void TStatsPage::CreateActions() {
     FListMenu->addSeparator();
     FListMenu->addAction(prefetch);
     FChartMenu->addAction(totalLine);
-    if (auto* button = Widget()->findChild<QToolButton*>(QStringLiteral("btnDrawsStatCalc")))
-        button->setDefaultAction(calc);
+    FCalcButton->setDefaultAction(calc);
 }
 
 void TStatsPage::InsertListActions(const QList<QAction*>& actions) {
@@ -214,9 +224,8 @@ void TStatsPage::BuildRegistry() {
 }
 
 void TStatsPage::RestoreLayout() {
+    // The engine has read the full-set options into the view already.
     FLength->setValue(Host().ReadLayoutInt(Key(keys::DrawsStatLen.Name), keys::DrawsStatLen.Default));
-    View().SetPrefetchsEnabled(Host().ReadLayoutBool(Key(keys::PrefetchsEnabled.Name), keys::PrefetchsEnabled.Default));
-    View().SetShowTotalLine(Host().ReadLayoutBool(Key(keys::ShowTotalLine.Name), keys::ShowTotalLine.Default));
     Host().RestoreListLayout(*FList);
     ShowPrefetchColumns(View().PrefetchsEnabled(), false);
     const int chartHeight = Host().ReadLayoutInt(Key(keys::DrawsStatHeight), DesignedChartHeight);
@@ -284,11 +293,10 @@ void TStatsPage::LengthEntered() {
 
 // ---- commands -----------------------------------------------------------------------------
 
+// Turning the comparison on builds the norm files that are missing (with the progress window).
 void TStatsPage::TogglePrefetchs() {
     const bool enabled = !View().PrefetchsEnabled();
-    View().SetPrefetchsEnabled(enabled);
-    Host().WriteLayoutBool(Key(keys::PrefetchsEnabled.Name), enabled);
-    if (const auto& maintenance = Host().StartupHooks().PrefetchMaintenance) maintenance(false, PrefetchMaskNone);
+    SetPrefetchsEnabled(Host().Engine(), enabled);
     ShowPrefetchColumns(enabled, true);
     Calculate(true);
 }
@@ -296,8 +304,7 @@ void TStatsPage::TogglePrefetchs() {
 void TStatsPage::ToggleTotalLine() {
     TEngine& engine = Host().Engine();
     TBusyScope busy(engine.Busy(), engine.Port(), "Создание графиков...");
-    View().SetShowTotalLine(!View().ShowTotalLine());
-    Host().WriteLayoutBool(Key(keys::ShowTotalLine.Name), View().ShowTotalLine());
+    SetShowTotalLine(engine, !View().ShowTotalLine());
     FChart->Clear();
     Calculate(true);
 }
@@ -315,7 +322,8 @@ void TStatsPage::ShowViewSelection() {
     const TStatsView& view = View();
     QItemSelection selection;
     for (int row = 0; row < view.RowCount() && row < FModel->rowCount(); ++row)
-        if (view.IsSelected(row)) selection.select(FModel->index(row, 0), FModel->index(row, FModel->columnCount() - 1));
+        if (view.IsSelected(row))
+            selection.select(FModel->index(row, 0), FModel->index(row, FModel->columnCount() - 1));
     FList->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 

@@ -14,6 +14,7 @@ class QComboBox;
 class QMenu;
 class QSpinBox;
 class QSplitter;
+class QToolButton;
 
 namespace quintela {
 class TStatsView;
@@ -27,7 +28,7 @@ class TStatsListModel;
 class TVirtualListView;
 
 class TStatsPage : public TMainPage {
-public:
+  public:
     explicit TStatsPage(TPageHost& host);
     ~TStatsPage() override;
 
@@ -55,7 +56,9 @@ public:
     QMenu* ListMenu() const { return FListMenu; }
     QMenu* ChartMenu() const { return FChartMenu; }
 
-private:
+  private:
+    void CreateControls();
+    void ConnectControls();
     TStatsView& View() const;
     bool CanCalculate() const;
     void BuildRegistry();
@@ -69,6 +72,7 @@ private:
 
     QComboBox* FMethods;
     QSpinBox* FLength;
+    QToolButton* FCalcButton;
     TStatsListModel* FModel;
     TVirtualListView* FList;
     TStatsChartView* FChart;

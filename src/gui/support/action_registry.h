@@ -61,7 +61,7 @@ class TActionRegistry : public QObject {
     TActionRegistry(QWidget* owner, std::function<bool()> isBusy);
     ~TActionRegistry() override;
 
-    QAction* Add(TActionSpec spec);
+    QAction* Add(TActionSpec command);
     // nullptr when no command has that name.
     QAction* Find(const QString& name) const;
     std::vector<QAction*> All() const;
@@ -74,7 +74,7 @@ class TActionRegistry : public QObject {
 
   private:
     struct TEntry {
-        TEntry(QAction* action, TActionSpec spec) : Action(action), Spec(std::move(spec)) {}
+        TEntry(QAction* action, TActionSpec command) : Action(action), Spec(std::move(command)) {}
         QAction* Action;
         TActionSpec Spec;
     };

@@ -1,0 +1,307 @@
+#include "combs/combs_page.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <limits>
+
+#include "app/engine.h"
+#include "app/main_menus.h"
+#include "archive/draws_archive.h"
+#include "combs/comb_clipboard.h"
+#include "combs/comb_commands.h"
+#include "combs/comb_exclusions.h"
+#include "combs/comb_file.h"
+#include "combs/comb_filter.h"
+#include "combs/comb_lookups.h"
+#include "combs/comb_store.h"
+#include "combs/combs_list_model.h"
+#include "combs/enter_key_filter.h"
+#include "combs/generate_dialog.h"
+#include "combs/history_list_model.h"
+#include "combs/qt_file_filter.h"
+#include "settings/main_window_keys.h"
+#include "settings/settings_file.h"
+#include "stats/method_lists.h"
+#include "stats/stats_view.h"
+#include "support/action_registry.h"
+#include "support/busy_counter.h"
+#include "support/dialogs.h"
+#include "support/qt_text.h"
+#include "support/virtual_list_view.h"
+
+namespace quintela::gui {
+
+namespace {
+
+namespace keys = main_window_keys;
+
+const QString PleaseWait = QStringLiteral("Подождите пожалуйста...");
+
+// The statistics page's list menu and method list, found by their object names.
+const QString StatListMenuName = QStringLiteral("pmDrawsStat");
+
+}  // namespace
+
+TCombsPage::TCombsPage(TPageHost& host)
+    : TMainPage(host, TPageSide::Left, QStringLiteral("tsCombs"), QStringLiteral("Комбинации")) {
+    QWidget* page = Widget();
+    FModel = new TCombsListModel(
+        Store(), [this] { return ChannelSize(); }, page);
+    FList = new TVirtualListView(QStringLiteral("lvCombs"), FModel, true, page);
+    FList->setContextMenuPolicy(Qt::CustomContextMenu);
+    FContextMenu = new QMenu(page);
+    FContextMenu->setObjectName(QStringLiteral("pmCombs"));
+
+    FHistoryModel = new THistoryListModel(Store(), page);
+    FHistoryList = new TVirtualListView(QStringLiteral("lvFilters"), FHistoryModel, false, page);
+
+    FExclude = new QSpinBox(page);
+    FExclude->setObjectName(QStringLiteral("edCombsExclude"));
+    FExclude->setRange(0, std::numeric_limits<int>::max());
+    FExclude->setValue(keys::DrawsExclude.Default);
+    // The range's ten digits would otherwise make the box, and the whole panel, wide.
+    FExclude->setFixedWidth(100);
+    auto* excludeButton = new QToolButton(page);
+    excludeButton->setObjectName(QStringLiteral("btnCombsDelExists"));
+    excludeButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    FExclude->setToolTip(QStringLiteral("Количество последних тиражей, исключаемых из списка"));
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(FExclude);
+    topRow->addWidget(excludeButton);
+    topRow->addStretch(1);
+
+    auto* splitter = new QSplitter(Qt::Vertical, page);
+    splitter->addWidget(FList);
+    splitter->addWidget(FHistoryList);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(topRow);
+    layout->addWidget(splitter, 1);
+
+    QObject::connect(FList, &QWidget::customContextMenuRequested, page, [this](const QPoint& pos) {
+        Host().Actions().UpdateAll();
+        FContextMenu->popup(FList->viewport()->mapToGlobal(pos));
+    });
+    QObject::connect(FExclude, &QSpinBox::valueChanged, page,
+                     [this](int value) { Host().WriteLayoutInt(keys::DrawsExclude.Name, value); });
+    new TEnterKeyFilter(FExclude, [this] {
+        FExclude->interpretText();
+        Host().Actions().Trigger(QStringLiteral("CombsDelExists"));
+    });
+    Store().OnListChanged = [this] { ListChanged(); };
+    Store().OnHistoryChanged = [this] { HistoryChanged(); };
+    InstallCombsStartupHooks(host.StartupHooks(), host.Engine());
+    ListChanged();
+}
+
+TCombStore& TCombsPage::Store() const { return Host().Engine().Combs(); }
+
+int TCombsPage::ChannelSize() const { return Host().Engine().Settings().Config().ChannelSize; }
+
+void TCombsPage::CreateActions() {
+    TActionRegistry& actions = Host().Actions();
+    TMainMenus& menus = Host().Menus();
+    const auto notEmpty = [this] { return Store().CombsCount() > 0; };
+    const auto hasRow = [this] { return FList->SelectedRow() >= 0; };
+
+    QAction* gen = actions.Add(TActionSpec("CombsGen", "Генерировать", [this] { Generate(); })
+                                   .WithShortcut(QKeySequence(Qt::Key_F2)));
+    QAction* undo = actions.Add(TActionSpec("CombsUndo", "Отменить", [this] { Store().CombsUndo(); })
+                                    .EnabledWhen([this] { return Store().CanUndo(); })
+                                    .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z)));
+    QAction* delExists = actions.Add(TActionSpec("CombsDelExists", "Исключить тиражи", [this] { DeleteExisting(); })
+                                         .EnabledWhen([this] {
+                                             return Store().CombsCount() > 0 &&
+                                                    !Host().Engine().Archive().Empty() && FExclude->value() > 0;
+                                         })
+                                         .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_E)));
+    QAction* delSelected =
+        actions.Add(TActionSpec("CombsDelSelected", "Удалить выделенные", [this] { DeleteSelected(); })
+                        .EnabledWhen([this, notEmpty, hasRow] { return notEmpty() && hasRow(); })
+                        .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete)));
+    QAction* selectAll = actions.Add(TActionSpec("CombsSelectAll", "Выделить все", [this] { SelectAll(); })
+                                         .EnabledWhen(notEmpty)
+                                         .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_A)));
+    QAction* copy = actions.Add(TActionSpec("CombsCopy", "Копировать в буфер", [this] { CopyToClipboard(); })
+                                    .EnabledWhen(notEmpty)
+                                    .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_C)));
+    QAction* paste = actions.Add(TActionSpec("CombsPaste", "Вставить из буфера", [this] { PasteFromClipboard(); })
+                                     .EnabledWhen([] { return !QApplication::clipboard()->text().isEmpty(); })
+                                     .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_V)));
+    QAction* open = actions.Add(TActionSpec("CombsOpen", "Открыть", [this] { OpenFile(); })
+                                    .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_O)));
+    QAction* save = actions.Add(TActionSpec("CombsSave", "Сохранить", [this] { SaveFile(); })
+                                    .EnabledWhen(notEmpty)
+                                    .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_S)));
+    QAction* find =
+        actions.Add(TActionSpec("CombsFindInDraws", "Проверить по архиву тиражей", [this] { FindInDraws(); })
+                        .EnabledWhen(hasRow)
+                        .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_F)));
+    QAction* checkNums = actions.Add(TActionSpec("CombsCheckNums", "Количество уникальных номеров",
+                                                 [this] { CombsCheckNums(Store()); }));
+
+    // Shortcuts such as Ctrl+C and Ctrl+A belong to this page's list, not to every edit field.
+    for (QAction* a : {undo, delExists, delSelected, selectAll, copy, paste}) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        Widget()->addAction(a);
+    }
+    delExists->setText(QStringLiteral("Исключить тиражи"));
+    if (auto* button = Widget()->findChild<QToolButton*>(QStringLiteral("btnCombsDelExists"))) {
+        button->setDefaultAction(delExists);
+        button->setText(QStringLiteral("[-] Тиражи"));
+        QObject::connect(delExists, &QAction::changed, button,
+                         [button] { button->setText(QStringLiteral("[-] Тиражи")); });
+    }
+
+    const QString& menu = menus::Combs;
+    menus.Add(menu, gen);
+    menus.AddSeparator(menu);
+    for (QAction* a : {undo, delExists, delSelected}) menus.Add(menu, a);
+    menus.AddSeparator(menu);
+    for (QAction* a : {selectAll, copy, paste}) menus.Add(menu, a);
+    menus.AddSeparator(menu);
+    for (QAction* a : {open, save}) menus.Add(menu, a);
+    menus.AddSeparator(menu);
+    for (QAction* a : {find, checkNums}) menus.Add(menu, a);
+
+    FContextMenu->addActions({undo, delExists, delSelected});
+    FContextMenu->addSeparator();
+    FContextMenu->addActions({selectAll, copy, paste});
+    FContextMenu->addSeparator();
+    FContextMenu->addActions({open, save});
+    FContextMenu->addSeparator();
+    FContextMenu->addActions({find, checkNums});
+
+    for (QAction* a : {gen, open, save, undo}) menus.AddToToolBar(a);
+    menus.AddToToolBar(nullptr);
+    CreateStatFilterActions();
+}
+
+void TCombsPage::CreateStatFilterActions() {
+    TActionRegistry& actions = Host().Actions();
+    const auto canFilter = [this] {
+        return Store().CombsCount() > 0 && Host().Engine().StatsView().SelectedCount() > 0;
+    };
+    QAction* include =
+        actions.Add(TActionSpec("StatFilter_Include", "Оставить выделенные", [this] { FilterByStatistics(false); })
+                        .EnabledWhen(canFilter)
+                        .WithShortcut(QKeySequence(Qt::Key_F7)));
+    QAction* exclude =
+        actions.Add(TActionSpec("StatFilter_Exclude", "Удалить выделенные", [this] { FilterByStatistics(true); })
+                        .EnabledWhen(canFilter)
+                        .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_F7)));
+    include->setToolTip(QStringLiteral("В списке комбинаций оставить комбинации с выделенными характеристиками"));
+    exclude->setToolTip(QStringLiteral("Из списка комбинаций удалить комбинации с выделенными характеристиками"));
+    Host().Menus().AddSeparator(menus::Stats);
+    Host().Menus().Add(menus::Stats, include);
+    Host().Menus().Add(menus::Stats, exclude);
+    if (auto* statMenu = Host().Window()->findChild<QMenu*>(StatListMenuName)) {
+        statMenu->addSeparator();
+        statMenu->addActions({include, exclude});
+    }
+}
+
+void TCombsPage::RestoreLayout() {
+    Host().RestoreListLayout(*FList);
+    Host().RestoreListLayout(*FHistoryList);
+    {
+        const QSignalBlocker block(FExclude);
+        FExclude->setValue(Host().ReadLayoutInt(keys::DrawsExclude.Name, keys::DrawsExclude.Default));
+    }
+    Repaint();
+}
+
+void TCombsPage::SaveLayout() {
+    Host().SaveListLayout(*FList);
+    Host().SaveListLayout(*FHistoryList);
+    Host().WriteLayoutInt(keys::DrawsExclude.Name, FExclude->value());
+}
+
+void TCombsPage::Repaint() {
+    Store().SetColorCombs(Host().ReadLayoutBool(keys::ColorCombs.Name, keys::ColorCombs.Default));
+    FModel->Repaint();
+}
+
+void TCombsPage::ListChanged() {
+    // The contents may change at the same size (paste, open), so the rows are always rebuilt.
+    FModel->Refresh(true);
+    Host().SetStatusPanel(TStatusPanel::CombsCount, ToQ(Store().CountStatusText()));
+}
+
+void TCombsPage::HistoryChanged() { FHistoryModel->Refresh(true); }
+
+std::vector<size_t> TCombsPage::SelectedCombRows() const {
+    std::vector<size_t> rows;
+    for (const int row : FList->SelectedRows()) rows.push_back(static_cast<size_t>(FModel->SourceRow(row)));
+    return rows;
+}
+
+void TCombsPage::DeleteExisting() { CombsDelExists(Host().Engine(), FExclude->value()); }
+
+void TCombsPage::DeleteSelected() {
+    const std::vector<size_t> rows = SelectedCombRows();
+    Store().SaveUndo(true);
+    DeleteSelectedCombs(Store(), rows);
+}
+
+void TCombsPage::SelectAll() {
+    TEngine& engine = Host().Engine();
+    const TBusyScope busy(engine.Busy(), engine.Port(), FromQ(PleaseWait));
+    FList->selectAll();
+}
+
+void TCombsPage::CopyToClipboard() {
+    const std::string text = CopyCombsText(Store(), SelectedCombRows());
+    if (!text.empty()) QApplication::clipboard()->setText(ToQ(text));
+}
+
+void TCombsPage::PasteFromClipboard() { PasteCombsText(Store(), FromQ(QApplication::clipboard()->text())); }
+
+void TCombsPage::OpenFile() {
+    const QString file = AskOpenFileName(Host().Window(), QStringLiteral("Открыть"), CombsQtFileFilter());
+    if (!file.isEmpty()) OpenCombsFile(Store(), file.toStdString());
+}
+
+void TCombsPage::SaveFile() {
+    const QString file = AskSaveFileName(Host().Window(), QStringLiteral("Сохранить"), CombsQtFileFilter(),
+                                         QString::fromUtf8(CombsFileExtension));
+    if (!file.isEmpty()) SaveCombsFile(Store(), file.toStdString());
+}
+
+void TCombsPage::Generate() {
+    TSettingsFile& settings = Host().Engine().Settings();
+    TGenerateDialog dialog(Host().Window(), settings.Generate().Mode, settings.Generate().Parameters);
+    if (ExecModal(dialog) != QDialog::Accepted) return;
+    CombsGen(Store(), settings, dialog.Mode(), dialog.Parameter(), dialog.SaveAsDefault());
+}
+
+void TCombsPage::FindInDraws() {
+    const int row = FList->SelectedRow();
+    if (row < 0) return;
+    const size_t source = static_cast<size_t>(FModel->SourceRow(row));
+    if (source >= Store().CombsCount()) return;
+    CombsFindInDraws(Store(), Host().Engine().Archive().Draws(), Store().Comb(source));
+}
+
+void TCombsPage::FilterByStatistics(bool exclude) {
+    const auto* methods = Host().Window()->findChild<QComboBox*>(StatTypeListName);
+    if (!methods) return;
+    TEngine& engine = Host().Engine();
+    Store().SaveUndo(true);
+    FilterByStatRows(Store(), engine.StatsView(), engine.Stats(), SelectedMethodEntry(*methods), nullptr,
+                     engine.Archive(), exclude);
+}
+
+}  // namespace quintela::gui

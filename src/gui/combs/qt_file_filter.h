@@ -1,0 +1,12 @@
+// The combination files' filter in the file dialogs' form ("Name (*.lcv)").
+#pragma once
+#include <QString>
+
+#include "combs/comb_file.h"
+
+namespace quintela::gui {
+
+// The engine keeps the filter as "Name (*.lcv)|*.lcv"; Qt wants only the part before "|".
+inline QString CombsQtFileFilter() { return QString::fromUtf8(CombsFileFilter).section(QChar('|'), 0, 0); }
+
+}  // namespace quintela::gui

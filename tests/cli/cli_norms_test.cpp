@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "app/engine.h"
+#include "cli.h"
+#include "core/text_encoding.h"
+#include "test_support.h"
+
+namespace quintela::cli {
+namespace {
+
+std::vector<std::string> SplitTabs(const std::string& line) {
+    std::vector<std::string> cells(1);
+    for (char c : line) {
+        if (c == '\t')
+            cells.emplace_back();
+        else
+            cells.back() += c;
+    }
+    return cells;
+}
+
+struct TRun {
+    int Code;
+    std::string Out;
+    std::string Err;
+};
+
+class CliNormsTest : public ::testing::Test {
+  protected:
+    test::TTempDir Dir;
+
+    TRun Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--dir", Dir.Path().string()});
+        std::ostringstream out, err;
+        const int code = RunCli(args, out, err);
+        return {code, out.str(), err.str()};
+    }
+
+    void SetUp() override {
+        // Even counts 0, 4, 2.
+        test::WriteFileBytes(Dir / "in.csv",
+                             "1;\"01/01/2020\";1;3;5;7;9;1;2\r\n"
+                             "2;\"08/01/2020\";2;4;6;8;11;1;2\r\n"
+                             "3;\"15/01/2020\";13;2;4;15;17;1;2\r\n");
+        ASSERT_EQ(Run({"import-csv", (Dir / "in.csv").string()}).Code, 0);
+    }
+
+    // A trailer-only file for every method with a norm except the codes given.
+    void PlaceOldFilesExcept(const std::set<std::string>& codes) {
+        TEngine engine(Dir.Path());
+        engine.Stats().Build();
+        std::filesystem::create_directories(Dir / "Prefetchs");
+        for (int i = 0; i < engine.Stats().Count(); ++i)
+            if (engine.Stats().HasNorm(i) && !codes.count(engine.Stats().Code(i)))
+                test::WriteFileBytes(engine.NormFiles().NormFileName(i), std::string(12, '\0'));
+    }
+};
+
+TEST_F(CliNormsTest, BuildsTheMissingFilesOneLineEach) {
+    PlaceOldFilesExcept({"NUMS", "EVEN"});
+    const TRun first = Run({"norms"});
+    ASSERT_EQ(first.Code, 0) << first.Err;
+    EXPECT_EQ(first.Out,
+              "NUMS\tPrefetchs/Quintela_5r50_NUMS.dfc\t50\n"
+              "EVEN\tPrefetchs/Quintela_5r50_EVEN.dfc\t6\n");
+    EXPECT_EQ(std::filesystem::file_size(Dir / "Prefetchs" / "Quintela_5r50_NUMS.dfc"), 612u);
+
+    const TRun again = Run({"norms"});
+    EXPECT_EQ(again.Code, 0) << again.Err;
+    EXPECT_EQ(again.Out, "");
+}
+
+TEST_F(CliNormsTest, WrongCalls) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"norms", "--mask", "-1"},
+                                                 {"norms", "--mask", "65536"},
+                                                 {"norms", "EVEN"}}) {
+        const TRun run = Run(args);
+        EXPECT_EQ(run.Code, 2) << args.back();
+        EXPECT_EQ(run.Out, "");
+    }
+}
+
+TEST_F(CliNormsTest, AFailedBuildIsReportedWithExitCodeOne) {
+    test::WriteFileBytes(Dir / "Prefetchs", "a file in the folder's place");
+    const TRun run = Run({"stats", "EVEN", "--len", "3", "--prefetch"});
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_EQ(run.Err.rfind("Ошибка создания файла данных для полного набора вариантов!\n\nИмя файла: ", 0),
+              0u)
+        << run.Err;
+    // The view went on without the full set.
+    const std::vector<std::string> lines = SplitLines(run.Out);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(SplitTabs(lines[4]).at(3), "-");
+}
+
+TEST_F(CliNormsTest, StatsWithTheFullSetColumns) {
+    const TRun run = Run({"stats", "EVEN", "--len", "3", "--prefetch"});
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    // F = largest count 1 / 690000: only the two most frequent values reach a norm of 1.
+    const std::map<std::string, std::vector<std::string>> expected = {
+        {"1:4", {"0", "0", "0,00000"}}, {"3:2", {"1", "-1", "-100,00000"}},
+        {"5:0", {"0", "0", "0,00000"}}, {"0:5", {"0", "1", "100,00000"}},
+        {"2:3", {"1", "0", "0,00000"}}, {"4:1", {"0", "1", "100,00000"}},
+    };
+    const std::vector<std::string> lines = SplitLines(run.Out);
+    ASSERT_EQ(lines.size(), 7u);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string> cells = SplitTabs(lines[i]);
+        ASSERT_EQ(cells.size(), 20u);
+        EXPECT_EQ((std::vector<std::string>{cells[3], cells[4], cells[5]}), expected.at(cells[0]))
+            << cells[0];
+    }
+    EXPECT_EQ(std::filesystem::file_size(Dir / "Prefetchs" / "Quintela_5r50_EVEN.dfc"), 6u * 12 + 12);
+}
+
+}  // namespace
+}  // namespace quintela::cli
