@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 #include "app/draw_info.h"
@@ -103,6 +105,42 @@ TEST(DrawInfo, NumberAndDateRowsComeFirst) {
     EXPECT_EQ(rows[1], (TDrawInfoRow{"Дата тиража:", "13/02/2004"}));
     EXPECT_EQ(engine.Busy().Value(), 0);
     EXPECT_THROW(DrawInfoRows(engine, 1), EQuintelaError);
+    EXPECT_EQ(engine.Busy().Value(), 0);
+}
+
+TEST(DrawInfo, CombinationRowsAreTakenAtTheCurrentDraw) {
+    test::TTempDir dir;
+    TEngine engine(dir.Path());
+    const auto append = [&](int32_t number, std::array<uint8_t, 5> nums, std::array<uint8_t, 2> extras) {
+        TDrawRec draw;
+        draw.Number = number;
+        std::copy(nums.begin(), nums.end(), draw.Nums);
+        std::copy(extras.begin(), extras.end(), draw.Extras);
+        engine.Archive().AppendDraw(draw);
+    };
+    append(1, {1, 2, 3, 4, 5}, {3, 7});
+    append(2, {10, 20, 30, 40, 49}, {5, 9});
+    engine.Stats().Build();
+    const TCombRec comb{{9, 4, 6, 7, 2}};
+    const auto valueOf = [](const std::vector<TDrawInfoRow>& rows, const std::string& property) {
+        for (const TDrawInfoRow& row : rows)
+            if (row.Property == property) return row.Value;
+        return std::string("absent");
+    };
+    const std::string even = "Количество четных чисел в тираже (Ч:Н)";
+    const std::string extra = "Extra (Bonus, Star...) - число (!без фильтра!)";
+    const std::string first = "Число в 1 позиции тиража";
+
+    auto rows = CombInfoRows(engine, comb);
+    EXPECT_EQ(valueOf(rows, "Номер тиража:"), "absent");
+    EXPECT_EQ(valueOf(rows, "Дата тиража:"), "absent");
+    EXPECT_EQ(valueOf(rows, even), "3");
+    EXPECT_EQ(valueOf(rows, first), "9") << "the combination's own order";
+    EXPECT_EQ(valueOf(rows, extra), "5") << "the newest draw is the current one";
+
+    engine.Archive().SetDrawsOffset(1);
+    rows = CombInfoRows(engine, comb);
+    EXPECT_EQ(valueOf(rows, extra), "3") << "the offset hides the newest draw";
     EXPECT_EQ(engine.Busy().Value(), 0);
 }
 

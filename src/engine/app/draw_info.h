@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/records.h"
+
 namespace quintela {
 
 class TEngine;
@@ -16,5 +18,10 @@ struct TDrawInfoRow {
 
 // Throws EQuintelaError when the archive index is outside the archive.
 std::vector<TDrawInfoRow> DrawInfoRows(TEngine& engine, int archiveIndex);
+
+// The statistic rows alone for a combination of the list. It is taken as the candidate
+// for the current draw (the newest one not hidden by the offset), the draw the filters
+// compare against, so its values agree with what a filter would test.
+std::vector<TDrawInfoRow> CombInfoRows(TEngine& engine, const TCombRec& comb);
 
 }  // namespace quintela

@@ -100,18 +100,21 @@ std::vector<int32_t> GraphDrawValues(TCustomGraphStat& stat, const TStatWindow& 
 }
 
 std::vector<TDrawInfoStatRow> DrawInfoStatRows(const TStatList& list, int drawIndex, bool sorted) {
-    std::vector<TDrawInfoStatRow> out;
     const TDrawsArray& draws = list.Draws();
     TDrawRec draw{};
     if (drawIndex >= 0 && drawIndex < static_cast<int>(draws.size())) draw = draws[drawIndex];
     if (sorted) SortDrawNumbers(draw);
-    const TCombRec comb = DrawToComb(draw);
+    return CombInfoStatRows(list, DrawToComb(draw), drawIndex, sorted);
+}
+
+std::vector<TDrawInfoStatRow> CombInfoStatRows(const TStatList& list, const TCombRec& comb, int index, bool sorted) {
+    std::vector<TDrawInfoStatRow> out;
     for (int i = 0; i < list.Count(); ++i) {
         if (!list.IsListed(i) || !list.IsGraph(i)) continue;
         const auto stat = list.CreateStat(i);
         auto& graph = dynamic_cast<TCustomGraphStat&>(*stat);
         out.push_back(
-            {stat->Caption(), std::to_string(graph.CombinationValue(comb, drawIndex, drawIndex, sorted))});
+            {stat->Caption(), std::to_string(graph.CombinationValue(comb, index, index, sorted))});
     }
     return out;
 }

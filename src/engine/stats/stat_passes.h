@@ -74,5 +74,7 @@ struct TDrawInfoStatRow {
     std::string Value;
 };
 std::vector<TDrawInfoStatRow> DrawInfoStatRows(const TStatList& list, int drawIndex, bool sorted);
+// The same rows for a combination of the list, evaluated at archive index `index`.
+std::vector<TDrawInfoStatRow> CombInfoStatRows(const TStatList& list, const TCombRec& comb, int index, bool sorted);
 
 }  // namespace quintela

@@ -11,9 +11,13 @@
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
+#include "app/draw_info.h"
 #include "app/engine.h"
+#include "archive/draw_info_window.h"
 #include "app/main_menus.h"
 #include "archive/draws_archive.h"
 #include "combs/comb_clipboard.h"
@@ -94,6 +98,8 @@ TCombsPage::TCombsPage(TPageHost& host)
         Host().Actions().UpdateAll();
         FContextMenu->popup(FList->viewport()->mapToGlobal(pos));
     });
+    QObject::connect(FList, &TVirtualListView::RowActivated, page,
+                     [this](int) { Host().Actions().Trigger(QStringLiteral("CombsInfo")); });
     QObject::connect(FExclude, &QSpinBox::valueChanged, page,
                      [this](int value) { Host().WriteLayoutInt(keys::DrawsExclude.Name, value); });
     new TEnterKeyFilter(FExclude, [this] {
@@ -151,6 +157,8 @@ void TCombsPage::CreateActions() {
                         .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_F)));
     QAction* checkNums = actions.Add(TActionSpec("CombsCheckNums", "Количество уникальных номеров",
                                                  [this] { CombsCheckNums(Store()); }));
+    QAction* info = actions.Add(
+        TActionSpec("CombsInfo", "Сведения о комбинации", [this] { ShowCombInfo(); }).EnabledWhen(hasRow));
 
     // Shortcuts such as Ctrl+C and Ctrl+A belong to this page's list, not to every edit field.
     for (QAction* a : {undo, delExists, delSelected, selectAll, copy, paste}) {
@@ -174,7 +182,7 @@ void TCombsPage::CreateActions() {
     menus.AddSeparator(menu);
     for (QAction* a : {open, save}) menus.Add(menu, a);
     menus.AddSeparator(menu);
-    for (QAction* a : {find, checkNums}) menus.Add(menu, a);
+    for (QAction* a : {find, checkNums, info}) menus.Add(menu, a);
 
     FContextMenu->addActions({undo, delExists, delSelected});
     FContextMenu->addSeparator();
@@ -182,7 +190,7 @@ void TCombsPage::CreateActions() {
     FContextMenu->addSeparator();
     FContextMenu->addActions({open, save});
     FContextMenu->addSeparator();
-    FContextMenu->addActions({find, checkNums});
+    FContextMenu->addActions({find, checkNums, info});
 
     for (QAction* a : {gen, open, save, undo}) menus.AddToToolBar(a);
     menus.AddToToolBar(nullptr);
@@ -293,6 +301,21 @@ void TCombsPage::FindInDraws() {
     const size_t source = static_cast<size_t>(FModel->SourceRow(row));
     if (source >= Store().CombsCount()) return;
     CombsFindInDraws(Store(), Host().Engine().Archive().Draws(), Store().Comb(source));
+}
+
+void TCombsPage::ShowCombInfo() {
+    const int row = FList->SelectedRow();
+    if (row < 0) return;
+    const size_t source = static_cast<size_t>(FModel->SourceRow(row));
+    if (source >= Store().CombsCount()) return;
+    const TCombRec comb = Store().Comb(source);
+    TDrawRec card{};
+    std::copy(std::begin(comb.Nums), std::end(comb.Nums), std::begin(card.Nums));
+    TEngine& engine = Host().Engine();
+    const auto& config = engine.Settings().Config();
+    TDrawInfoWindow window(Host().Window(), card, config.MatrixCols, config.ChannelSize,
+                           CombInfoRows(engine, comb));
+    ExecModal(window);
 }
 
 void TCombsPage::FilterByStatistics(bool exclude) {

@@ -49,6 +49,7 @@ class TCombsPage : public TMainPage {
     void SaveFile();
     void Generate();
     void FindInDraws();
+    void ShowCombInfo();
     void FilterByStatistics(bool exclude);
 
     TCombsListModel* FModel;
