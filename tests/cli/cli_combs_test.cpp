@@ -3,30 +3,19 @@
 #include <regex>
 #include <sstream>
 
-#include "cli.h"
+#include "cli_fixture.h"
 #include "test_support.h"
 
 namespace quintela::cli {
 namespace {
 
-struct TRun {
-    int Code;
-    std::string Out;
-    std::string Err;
-};
+using cli_test::TCliTest;
+using cli_test::TRun;
 
 constexpr const char* NumsName = "{ num } Числа тиража [ N ]";
 
-class CliCombsTest : public ::testing::Test {
+class CliCombsTest : public TCliTest {
   protected:
-    test::TTempDir Dir;
-
-    TRun Run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--dir", Dir.Path().string()});
-        std::ostringstream out, err;
-        const int code = RunCli(args, out, err);
-        return {code, out.str(), err.str()};
-    }
     void ImportRealArchive() { ASSERT_EQ(Run({"import-csv", test::DrawsHistoryCsv().string()}).Code, 0); }
 };
 

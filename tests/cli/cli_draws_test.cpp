@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "cli.h"
+#include "cli_fixture.h"
 #include "core/records.h"
 #include "settings/stakes_file_handle.h"
 #include "test_support.h"
@@ -10,23 +10,11 @@
 namespace quintela::cli {
 namespace {
 
-struct TRun {
-    int Code;
-    std::string Out;
-    std::string Err;
-};
+using cli_test::TCliTest;
+using cli_test::TRun;
 
-class CliDrawsTest : public ::testing::Test {
+class CliDrawsTest : public TCliTest {
   protected:
-    test::TTempDir Dir;
-
-    TRun Run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--dir", Dir.Path().string()});
-        std::ostringstream out, err;
-        const int code = RunCli(args, out, err);
-        return {code, out.str(), err.str()};
-    }
-
     void ImportLines(const std::string& csv) {
         test::WriteFileBytes(Dir / "in.csv", csv);
         ASSERT_EQ(Run({"import-csv", (Dir / "in.csv").string()}).Code, 0);

@@ -4,41 +4,19 @@
 #include <sstream>
 
 #include "app/engine.h"
-#include "cli.h"
+#include "cli_fixture.h"
 #include "core/text_encoding.h"
 #include "test_support.h"
 
 namespace quintela::cli {
 namespace {
 
-std::vector<std::string> SplitTabs(const std::string& line) {
-    std::vector<std::string> cells(1);
-    for (char c : line) {
-        if (c == '\t')
-            cells.emplace_back();
-        else
-            cells.back() += c;
-    }
-    return cells;
-}
+using cli_test::SplitTabs;
+using cli_test::TCliTest;
+using cli_test::TRun;
 
-struct TRun {
-    int Code;
-    std::string Out;
-    std::string Err;
-};
-
-class CliNormsTest : public ::testing::Test {
+class CliNormsTest : public TCliTest {
   protected:
-    test::TTempDir Dir;
-
-    TRun Run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--dir", Dir.Path().string()});
-        std::ostringstream out, err;
-        const int code = RunCli(args, out, err);
-        return {code, out.str(), err.str()};
-    }
-
     void SetUp() override {
         // Even counts 0, 4, 2.
         test::WriteFileBytes(Dir / "in.csv",

@@ -2,28 +2,17 @@
 
 #include <sstream>
 
-#include "cli.h"
+#include "cli_fixture.h"
 #include "test_support.h"
 
 namespace quintela::cli {
 namespace {
 
-struct TRun {
-    int Code;
-    std::string Out;
-    std::string Err;
-};
+using cli_test::TCliTest;
+using cli_test::TRun;
 
-class CliScenarioTest : public ::testing::Test {
+class CliScenarioTest : public TCliTest {
   protected:
-    test::TTempDir Dir;
-
-    TRun Run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--dir", Dir.Path().string()});
-        std::ostringstream out, err;
-        const int code = RunCli(args, out, err);
-        return {code, out.str(), err.str()};
-    }
     // A scenario file as the program writes it (Windows-1251 bytes are plain ASCII here).
     std::string WriteScenario(const std::string& bytes) {
         test::WriteFileBytes(Dir / "test.lsc", bytes);

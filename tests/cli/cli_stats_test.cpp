@@ -2,34 +2,22 @@
 
 #include <sstream>
 
-#include "cli.h"
+#include "cli_fixture.h"
 #include "core/text_encoding.h"
 #include "test_support.h"
 
 namespace quintela::cli {
 namespace {
 
-struct TRun {
-    int Code;
-    std::string Out;
-    std::string Err;
-};
+using cli_test::TCliTest;
+using cli_test::TRun;
 
 const std::string Header =
     "Значение\tКоличество\tКол-во в %\tНорма\tОтклонение\tОткл-ие в %\tГлубина\tГлубина в %\tВес\tПосл. "
     "тираж\tПериод min\tПериод\tПериод max\tОжд. ПРД\tОжд. СТФ\tОжд. КРН\tФакт\t+/- ПРД\t+/- СТФ\t+/- КРН\n";
 
-class CliStatsTest : public ::testing::Test {
+class CliStatsTest : public TCliTest {
   protected:
-    test::TTempDir Dir;
-
-    TRun Run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--dir", Dir.Path().string()});
-        std::ostringstream out, err;
-        const int code = RunCli(args, out, err);
-        return {code, out.str(), err.str()};
-    }
-
     void SetUp() override {
         // Even counts 0, 4, 2; first numbers ascending 1, 2, 2 (drawn: 1, 2, 13).
         test::WriteFileBytes(Dir / "in.csv",
