@@ -119,6 +119,7 @@ TFormManager::TFormManager(QWidget* parent, TEngine& engine)
     connect(FTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { ToggleItem(item); });
     connect(FTree, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { ToggleItem(item); });
+    connect(FTree, &QTreeWidget::currentItemChanged, FActions, &TActionRegistry::UpdateAll);
     auto* space = new QShortcut(QKeySequence(Qt::Key_Space), FTree, nullptr, nullptr, Qt::WidgetShortcut);
     connect(space, &QShortcut::activated, this, [this] { ToggleItem(FTree->currentItem()); });
 
