@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTreeWidget>
 #include <filesystem>
 
@@ -55,6 +56,13 @@ TEST_F(CombsCommandsTest, StatisticFiltersKeepOrRemoveTheSelectedValuesWithOneUn
     EXPECT_FALSE(Enabled("StatFilter_Include")) << "no row selected";
     SelectStatValues({"7"});
     ASSERT_TRUE(Enabled("StatFilter_Include"));
+
+    auto* listMenu = Window->findChild<QMenu*>(QStringLiteral("pmDrawsStat"));
+    ASSERT_NE(listMenu, nullptr);
+    EXPECT_TRUE(listMenu->actions().contains(Action("StatFilter_Include")));
+    EXPECT_TRUE(listMenu->actions().contains(Action("StatFilter_Exclude")));
+    EXPECT_EQ(Action("StatFilter_Include")->shortcut(), QKeySequence(Qt::Key_F7));
+    EXPECT_EQ(Action("StatFilter_Exclude")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F7));
 
     ASSERT_TRUE(Window->Actions().Trigger("StatFilter_Include"));
     EXPECT_EQ(Store().CombsCount(), 211876u);
