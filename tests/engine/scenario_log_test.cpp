@@ -2,7 +2,7 @@
 #include <unistd.h>
 
 #include "scenario/script_log.h"
-#include "scenario_recording_port.h"
+#include "recording_port.h"
 #include "test_support.h"
 
 namespace quintela {
@@ -11,7 +11,7 @@ namespace {
 class ScriptLogTest : public ::testing::Test {
   protected:
     test::TTempDir Dir;
-    test::TScenarioRecordingPort Port;
+    test::TRecordingPort Port;
     IUserPort* PortPointer = &Port;
     TBusyCounter Busy{PortPointer};
     TFixedClock Clock{{2024, 3, 5, 21, 7, 9}};
@@ -102,7 +102,7 @@ TEST_F(ScriptLogTest, DeleteReportsWhatWasDeleted) {
     EXPECT_EQ(Port.Messages[0].Kind, TMessageKind::Information);
     EXPECT_EQ(Port.Messages[0].Text,
               "Удаление файлов\r\rВсего - 3, обработано - 3, пропущено - 0, предупреждений - 0, ошибок - 0.");
-    EXPECT_EQ(Port.StatusTexts, (std::vector<std::string>{"Поиск файлов журналов...", ""}));
+    EXPECT_EQ(Port.Statuses, (std::vector<std::string>{"Поиск файлов журналов...", ""}));
     EXPECT_EQ(Busy.Value(), 0);
 }
 
@@ -112,7 +112,7 @@ TEST_F(ScriptLogTest, DeleteWithoutLogsSaysSo) {
     ASSERT_EQ(Port.Messages.size(), 1u);
     EXPECT_EQ(Port.Messages[0].Kind, TMessageKind::Information);
     EXPECT_EQ(Port.Messages[0].Text, "Файлы журналов не найдены!");
-    EXPECT_TRUE(Port.StatusTexts.empty());
+    EXPECT_TRUE(Port.Statuses.empty());
 }
 
 // A file service that reports a failed delete.

@@ -4,7 +4,7 @@
 
 #include "core/errors.h"
 #include "scenario/scenario_commands.h"
-#include "scenario_recording_port.h"
+#include "recording_port.h"
 #include "test_support.h"
 
 namespace quintela {
@@ -16,7 +16,7 @@ class ScenarioStoreTest : public ::testing::Test {
   protected:
     test::TTempDir Dir;
     TScenarioStore Store{Dir / "Quintela_5r50.lss"};
-    test::TScenarioRecordingPort Port;
+    test::TRecordingPort Port;
     IUserPort* PortPointer = &Port;
     TBusyCounter Busy{PortPointer};
     TScriptPage Page{Store, Busy, Port};
@@ -77,8 +77,8 @@ TEST_F(ScenarioStoreTest, OpenReplacesAndAReadFailureChangesNothing) {
     ASSERT_EQ(Port.Messages.size(), 2u);
     EXPECT_EQ(Port.Messages[0].Kind, TMessageKind::Error);
     EXPECT_EQ(Port.Messages[0].Text.rfind("Ошибка чтения файла \"" + missing.string() + "\"!\r\r", 0), 0u);
-    EXPECT_EQ(Port.StatusTexts.front(), "Загрузка файла \"" + (Dir / "one.lsc").string() + "\"...");
-    EXPECT_EQ(Port.StatusTexts.back(), "");
+    EXPECT_EQ(Port.Statuses.front(), "Загрузка файла \"" + (Dir / "one.lsc").string() + "\"...");
+    EXPECT_EQ(Port.Statuses.back(), "");
     EXPECT_EQ(Busy.Value(), 0);
 }
 
@@ -100,10 +100,10 @@ TEST_F(ScenarioStoreTest, DeletingRowsOneAndThreeOfFour) {
     EXPECT_EQ(Store.Lines(), (Lines{"r2", "r4"}));
     ExpectDiskEqualsList();
     EXPECT_EQ(seen, (std::vector<int>{2}));
-    EXPECT_EQ(Port.Questions,
+    EXPECT_EQ(Port.AskedWith,
               (std::vector<std::string>{"Предупреждение|Удалить все выделенные записи (всего будет удалено 2 "
                                         "записи(ей))?|no"}));
-    EXPECT_EQ(Port.StatusTexts.front(), "Удаление строк...");
+    EXPECT_EQ(Port.Statuses.front(), "Удаление строк...");
 }
 
 TEST_F(ScenarioStoreTest, DeletingAsksAndNoKeepsEverything) {
@@ -112,7 +112,7 @@ TEST_F(ScenarioStoreTest, DeletingAsksAndNoKeepsEverything) {
     EXPECT_FALSE(ScriptDeleteSelected(Page, {1}));
     EXPECT_FALSE(ScriptClearAll(Page));
     EXPECT_EQ(Store.Lines(), (Lines{"r1", "r2"}));
-    EXPECT_EQ(Port.Questions,
+    EXPECT_EQ(Port.AskedWith,
               (std::vector<std::string>{
                   "Предупреждение|Удалить выделенную запись?|no",
                   "Предупреждение|Удалить все выделенные записи (всего будет удалено 2 записи(ей))?|no"}));
