@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <numeric>
 #include <random>
+#include <set>
 
 #include "app/engine.h"
 #include "combs/comb_commands.h"
@@ -10,6 +13,8 @@
 #include "combs/draw_equality_matcher.h"
 #include "combs_fixture.h"
 #include "core/draw_routines.h"
+#include "kernel_test_lists.h"
+#include "stats_fixture.h"
 #include "test_support.h"
 
 namespace quintela {
@@ -44,16 +49,80 @@ TEST(DrawEqualityMatcher, AgreesWithCountMatchesOnOddAndPlainData) {
                                             std::end(b.Nums));
     });
     combs.insert(combs.end(), sorted.begin(), sorted.end());
-    std::vector<uint8_t> flags(combs.size());
-    matcher.MatchBlock(combs.data(), combs.size(), flags.data());
-    size_t matched = 0;
-    for (size_t i = 0; i < combs.size(); ++i) {
-        bool expected = false;
-        for (const TDrawRec& d : draws) expected = expected || CountMatches(d, combs[i]) == 5;
-        ASSERT_EQ(flags[i] != 0, expected) << i;
-        matched += expected;
+    test::ForEachKernelForm([&](const std::string& form) {
+        std::vector<uint8_t> flags(combs.size());
+        matcher.MatchBlock(combs.data(), combs.size(), flags.data());
+        size_t matched = 0;
+        for (size_t i = 0; i < combs.size(); ++i) {
+            bool expected = false;
+            for (const TDrawRec& d : draws) expected = expected || CountMatches(d, combs[i]) == 5;
+            ASSERT_EQ(flags[i] != 0, expected) << form << " " << i;
+            matched += expected;
+        }
+        EXPECT_GT(matched, 20u) << form;
+    });
+}
+
+// Draws of five different numbers only (the vector form's case), few and many of them:
+// combinations equal to a draw in any order, with a repeated number that still meets all
+// five, near misses, and the full list, in blocks of uneven lengths.
+TEST(DrawEqualityMatcher, AgreesWithCountMatchesForPlainDraws) {
+    std::mt19937 rng(17);
+    for (size_t drawCount : {1u, 100u, 256u, 257u, 1500u}) {
+        TDrawsArray draws;
+        for (size_t d = 0; d < drawCount; ++d) {
+            std::vector<int> numbers(50);
+            std::iota(numbers.begin(), numbers.end(), 1);
+            std::shuffle(numbers.begin(), numbers.end(), rng);
+            draws.push_back(Draw(int(d + 1), numbers[0], numbers[1], numbers[2], numbers[3], numbers[4]));
+        }
+        std::vector<TCombRec> combs = test::MixedCombs(20000, unsigned(drawCount));
+        for (const TDrawRec& d : draws) {
+            TCombRec same{{d.Nums[4], d.Nums[2], d.Nums[0], d.Nums[3], d.Nums[1]}};
+            combs.push_back(same);
+            same.Nums[rng() % 5] = same.Nums[rng() % 5];  // a repeat: may still meet all five
+            combs.push_back(same);
+            same.Nums[rng() % 5] = uint8_t(rng() % 256);
+            combs.push_back(same);
+        }
+        std::shuffle(combs.begin(), combs.end(), rng);
+        combs.insert(combs.end(), test::AllCombinations().begin(), test::AllCombinations().end());
+        const TDrawEqualityMatcher matcher(draws);
+        // The draws' numbers differ, so a combination meets all five pairs when every one
+        // of its numbers is a number of the draw.
+        std::vector<uint64_t> drawSets;
+        for (const TDrawRec& d : draws) {
+            uint64_t set = 0;
+            for (uint8_t n : d.Nums) set |= uint64_t{1} << n;
+            drawSets.push_back(set);
+        }
+        const std::set<uint64_t> plainSets(drawSets.begin(), drawSets.end());
+        std::vector<uint8_t> expected(combs.size());
+        for (size_t i = 0; i < combs.size(); ++i) {
+            uint64_t set = 0;
+            bool large = false;
+            for (uint8_t n : combs[i].Nums) {
+                large = large || n >= 64;
+                set |= n < 64 ? uint64_t{1} << n : 0;
+            }
+            if (large) continue;
+            if (std::popcount(set) == 5)
+                expected[i] = plainSets.count(set);
+            else
+                expected[i] = std::any_of(drawSets.begin(), drawSets.end(),
+                                          [&](uint64_t d) { return (set & ~d) == 0; });
+        }
+        test::ForEachKernelForm([&](const std::string& form) {
+            std::vector<uint8_t> flags(combs.size(), 9);
+            for (size_t begin = 0, n = 3; begin < combs.size(); begin += n, n = n * 2 + 1)
+                matcher.MatchBlock(combs.data() + begin, std::min(n, combs.size() - begin),
+                                   flags.data() + begin);
+            const size_t differs =
+                size_t(std::mismatch(flags.begin(), flags.end(), expected.begin()).first - flags.begin());
+            ASSERT_EQ(differs, flags.size()) << form << " with " << drawCount << " draws";
+        });
+        EXPECT_GE(std::count(expected.begin(), expected.end(), 1), std::ptrdiff_t(plainSets.size()));
     }
-    EXPECT_GT(matched, 20u);
 }
 
 // An engine whose archive holds the given draws (oldest first).

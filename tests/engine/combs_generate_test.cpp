@@ -8,6 +8,7 @@
 #include "combs/generate_settings.h"
 #include "combs_fixture.h"
 #include "core/draw_routines.h"
+#include "kernel_test_lists.h"
 #include "settings/settings_file.h"
 #include "settings/startup_sequence.h"
 #include "test_support.h"
@@ -31,26 +32,34 @@ bool IsLexicographicFullList(const std::vector<TCombRec>& list) {
 }
 
 TEST(GenerateCombs, FullListIsEveryCombinationInLexicographicOrder) {
-    TCombsFixture f;
-    ASSERT_TRUE(GenerateCombs(f.Store, false, {0, ""}));
-    const auto list = f.List();
-    ASSERT_EQ(list.size(), FullCombsCount);
-    EXPECT_EQ(list.front(), Comb(1, 2, 3, 4, 5));
-    EXPECT_EQ(list.back(), Comb(46, 47, 48, 49, 50));
-    EXPECT_TRUE(IsLexicographicFullList(list));
+    test::ForEachKernelForm([](const std::string& form) {
+        TCombsFixture f;
+        ASSERT_TRUE(GenerateCombs(f.Store, false, {0, ""}));
+        const auto list = f.List();
+        ASSERT_EQ(list.size(), FullCombsCount) << form;
+        EXPECT_EQ(list.front(), Comb(1, 2, 3, 4, 5)) << form;
+        EXPECT_EQ(list.back(), Comb(46, 47, 48, 49, 50)) << form;
+        EXPECT_TRUE(IsLexicographicFullList(list)) << form;
+    });
 }
 
 TEST(GenerateCombs, FillOnAnyNumberOfThreadsWritesTheSameBytes) {
     std::vector<TCombRec> one(FullCombsCount);
-    FillFullCombs(one.data(), 1);
-    for (unsigned threads : {2u, 3u, 7u, 46u, 100u}) {
-        // One entry of slack after the list must stay untouched.
-        std::vector<TCombRec> many(FullCombsCount + 1, Comb(99, 99, 99, 99, 99));
-        FillFullCombs(many.data(), threads);
-        EXPECT_EQ(many.back(), Comb(99, 99, 99, 99, 99)) << threads;
-        many.pop_back();
-        EXPECT_EQ(many, one) << threads;
+    {
+        const TPlainKernelsScope plain;
+        FillFullCombs(one.data(), 1);
     }
+    ASSERT_TRUE(IsLexicographicFullList(one));
+    test::ForEachKernelForm([&](const std::string& form) {
+        for (unsigned threads : {1u, 2u, 3u, 7u, 46u, 100u}) {
+            // One entry of slack after the list must stay untouched.
+            std::vector<TCombRec> many(FullCombsCount + 1, Comb(99, 99, 99, 99, 99));
+            FillFullCombs(many.data(), threads);
+            EXPECT_EQ(many.back(), Comb(99, 99, 99, 99, 99)) << form << " " << threads;
+            many.pop_back();
+            EXPECT_TRUE(many == one) << form << " " << threads;
+        }
+    });
 }
 
 struct TModeCase {

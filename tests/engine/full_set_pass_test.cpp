@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 
+#include "kernel_test_lists.h"
+#include "stats/stat_bases.h"
 #include "stats/stat_passes.h"
 #include "stats_fixture.h"
 
@@ -13,23 +16,41 @@ namespace {
 void ExpectSameRows(const TStatDrawArray& a, const TStatDrawArray& b, const std::string& what) {
     ASSERT_EQ(a.size(), b.size()) << what;
     for (size_t i = 0; i < a.size(); ++i)
-        EXPECT_EQ(std::memcmp(&a[i], &b[i], sizeof(TStatDraw)), 0) << what << " row " << i;
+        ASSERT_EQ(std::memcmp(&a[i], &b[i], sizeof(TStatDraw)), 0) << what << " row " << i;
 }
 
-TEST(FullSetPass, EveryThreadCountGivesTheOneThreadRows) {
-    TStatsFixture f;
-    for (const std::string code : {"NUMS", "PRMV", "POS1"}) {
-        const auto stat = f.Create(code);
-        const TStatDrawArray single = RunFullSetPass(*stat, AllCombinations());
-        ASSERT_FALSE(single.empty());
-        for (unsigned threads : {2u, 3u})
-            ExpectSameRows(RunFullSetPassOnCores(f.List(), f.EntryOf(code), AllCombinations(), {threads, 1}),
-                           single, code + " on " + std::to_string(threads) + " threads");
+// The full-set pass as the methods define it: AddCombinationValues for one combination
+// after another, then the rows sorted.
+TStatDrawArray OneByOne(TCustomStat& stat, std::span<const TCombRec> combs) {
+    TStatDrawArray rows;
+    for (const TCombRec& comb : combs) stat.AddCombinationValues(comb, rows);
+    SortStatRows(rows);
+    return rows;
+}
+
+// Every method, on the full list and on a list with repeated, zero and large numbers in any
+// order: the block pass on one thread and on several, with the vector and the plain forms,
+// gives the rows of the walk one combination at a time, byte for byte.
+TEST(FullSetPass, BlockPassesGiveTheRowsOfTheWalkOneCombinationAtATime) {
+    TStatsFixture f(RealDraws());
+    const auto mixed = MixedCombs(70000, 8);
+    for (const std::vector<TCombRec>* list : {&AllCombinations(), &mixed}) {
+        for (int entry = 0; entry < f.List().Count(); ++entry) {
+            const std::string what = f.List().Code(entry) + " of " + std::to_string(list->size());
+            const TStatDrawArray expected = OneByOne(*f.List().CreateStat(entry), *list);
+            ForEachKernelForm([&](const std::string& form) {
+                ExpectSameRows(RunFullSetPass(*f.List().CreateStat(entry), *list), expected,
+                               what + " " + form);
+                for (unsigned threads : {2u, 3u})
+                    ExpectSameRows(RunFullSetPassOnCores(f.List(), entry, *list, {threads, 1}), expected,
+                                   what + " " + form + " on " + std::to_string(threads) + " threads");
+            });
+        }
     }
 }
 
-// Keys first met in a later chunk, more chunks than some lists have combinations, no list.
-TEST(FullSetPass, ChunksMergeInListOrder) {
+// Keys first met late in the list, more threads than some lists have combinations, no list.
+TEST(FullSetPass, RowsOfShortAndSplitLists) {
     TStatsFixture f;
     TCombsArray lowThenHigh;
     for (const TCombRec& comb : AllCombinations())
@@ -38,12 +59,11 @@ TEST(FullSetPass, ChunksMergeInListOrder) {
         if (comb.Nums[0] >= 40) lowThenHigh.push_back(comb);
     TCombsArray few(AllCombinations().begin() + 1000, AllCombinations().begin() + 1007);
     for (const TCombsArray* list : {&lowThenHigh, &few}) {
-        for (const std::string code : {"NUMS", "DIGS", "SMLV"}) {
-            const auto stat = f.Create(code);
-            const TStatDrawArray single = RunFullSetPass(*stat, *list);
-            for (unsigned threads : {2u, 8u})
-                ExpectSameRows(RunFullSetPassOnCores(f.List(), f.EntryOf(code), *list, {threads, 1}), single,
-                               code + " of " + std::to_string(list->size()));
+        for (const std::string code : {"NUMS", "DIGS", "SMLV", "POS5"}) {
+            const TStatDrawArray expected = OneByOne(*f.Create(code), *list);
+            for (unsigned threads : {1u, 2u, 8u})
+                ExpectSameRows(RunFullSetPassOnCores(f.List(), f.EntryOf(code), *list, {threads, 1}),
+                               expected, code + " of " + std::to_string(list->size()));
         }
     }
     EXPECT_TRUE(RunFullSetPassOnCores(f.List(), f.EntryOf("NUMS"), {}, {4, 1}).empty());

@@ -4,7 +4,7 @@ namespace quintela::test {
 
 namespace {
 
-void PutLittleEndian(std::string& out, uint32_t value, int bytes) {
+void PutLittleEndian(std::string& out, uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "core/draw_routines.h"
+#include "kernel_test_lists.h"
 #include "stats/families/number_family.h"
 #include "stats/stat_passes.h"
 #include "stats_fixture.h"
@@ -303,6 +304,48 @@ TEST(NumberFamily, FilterPassEqualsNaiveEvaluation) {
         }
         if (code.rfind("POE", 0) != 0) {
             EXPECT_GT(matched, 0u);
+        }
+    }
+}
+
+// The block test the filter pass asks (vector and plain forms) against the test of one
+// combination at a time, for every method, on the full list and on combinations with
+// repeated, zero and large numbers in any order; the selections hold keys of the window
+// and keys that only agree with a value in some parts.
+TEST(NumberFamily, BlockFilterEqualsOneCombinationAtATime) {
+    TStatsFixture f(RealDraws());
+    std::vector<TCombRec> combs = AllCombinations();
+    const auto mixed = MixedCombs(30000, 4);
+    combs.insert(combs.begin() + 700001, mixed.begin(), mixed.end());
+    const int last = static_cast<int>(f.Draws().size()) - 1;
+    std::vector<TStatDraw> partial(4);
+    partial[0].Key = TStatKey{7, 1, 0, 0};
+    partial[1].Key = TStatKey::OfHalves(0x10005);
+    partial[2].Key = TStatKey::Of(300);
+    partial[3].Key = TStatKey{0, 0, 9, 0};
+    for (int entry = 0; entry < f.List().Count(); ++entry) {
+        const std::string code = f.List().Code(entry);
+        const auto stat = f.List().CreateStat(entry);
+        const TWindowPassResult pass = RunWindowPass(*stat, StatWindow(last + 1, 0, 40), true);
+        std::vector<TStatDraw> everyThird;
+        for (size_t i = 0; i < pass.Rows.size(); i += 3) everyThird.push_back(pass.Rows[i]);
+        std::vector<TStatDraw> withPartial = everyThird;
+        withPartial.insert(withPartial.end(), partial.begin(), partial.end());
+        for (const auto* selected : {&everyThird, &withPartial, &partial}) {
+            const TStatFilter filter(*stat, *selected, last, true, false);
+            std::vector<uint8_t> expected(combs.size());
+            for (size_t i = 0; i < combs.size(); ++i) expected[i] = filter.Matches(combs[i]) ? 1 : 0;
+            ForEachKernelForm([&](const std::string& form) {
+                std::vector<uint8_t> flags(combs.size(), 9);
+                // Blocks of uneven lengths, as the pass's last block may be.
+                for (size_t begin = 0, n = 1; begin < combs.size(); begin += n, n = n * 3 + 1)
+                    filter.MatchBlock(combs.data() + begin, std::min(n, combs.size() - begin),
+                                      flags.data() + begin);
+                const size_t differs = static_cast<size_t>(
+                    std::mismatch(flags.begin(), flags.end(), expected.begin()).first - flags.begin());
+                ASSERT_EQ(differs, flags.size())
+                    << code << " " << form << " selection of " << selected->size();
+            });
         }
     }
 }

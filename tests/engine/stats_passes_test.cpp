@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <initializer_list>
+
+#include "kernel_test_lists.h"
 #include "stats/stat_bases.h"
 #include "stats/stat_passes.h"
 #include "stats_fixture.h"
@@ -40,6 +44,38 @@ class TReferenceStat final : public TCustomNumbersStat {
 };
 const TStatClass TReferenceStat::Class =
     MakeStatClass<TReferenceStat>({.CodeFormat = "TREF", .CaptionFormat = "ref", .MethodFlags = mfRefDraw});
+
+// A method with no block forms of its own: its value is its first number. Not final, and
+// the method below shares its descriptor by mistake.
+class TFirstNumberStat : public TCustomNumbersStat {
+  public:
+    static const TStatClass Class;
+    TFirstNumberStat(const TStatList& list, int index) : TCustomNumbersStat(list, Class, index) {}
+    void AddCombinationValues(const TCombRec& comb, TStatDrawArray& rows) override {
+        TCustomNumbersStat::AddCombinationValues(comb, rows);
+        MergeRow(rows, TStatKey::Of(comb.Nums[0]), false);
+    }
+    bool MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int, bool,
+                            bool) const override {
+        return selected.KeyIn(comb.Nums[0], 0, 0, 0);
+    }
+};
+const TStatClass TFirstNumberStat::Class =
+    MakeStatClass<TFirstNumberStat>({.CodeFormat = "TFST", .CaptionFormat = "first"});
+
+// Its value is the last number; it is made with the descriptor of TFirstNumberStat.
+class TLastNumberStat final : public TFirstNumberStat {
+  public:
+    using TFirstNumberStat::TFirstNumberStat;
+    void AddCombinationValues(const TCombRec& comb, TStatDrawArray& rows) override {
+        TCustomNumbersStat::AddCombinationValues(comb, rows);
+        MergeRow(rows, TStatKey::Of(comb.Nums[4]), false);
+    }
+    bool MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int, bool,
+                            bool) const override {
+        return selected.KeyIn(comb.Nums[4], 0, 0, 0);
+    }
+};
 
 TEST(StatWindow, Edges) {
     const TStatWindow w = StatWindow(10, 0, 4);
@@ -83,6 +119,50 @@ TEST(StatPasses, ReferenceDrawIsLoadedOnlyForReferenceMethods) {
     nums->LoadDraws(0, 1, false);
     EXPECT_EQ(nums->CurDraw().Number, 1);
     EXPECT_EQ(nums->RefDraw().Number, 0);
+}
+
+// The block forms of the base run the method's own per-combination operations: through
+// the class's own loop, or through the virtual operations for an object whose descriptor
+// belongs to another class; the reference draw reaches the block test as it reaches the
+// single test.
+TEST(StatPasses, BaseBlockFormsAnswerAsTheMethodDoesPerCombination) {
+    TStatsFixture f({MakeDraw(1, {5, 6, 7, 8, 9}), MakeDraw(2, {3, 6, 7, 8, 9})});
+    const auto combs = MixedCombs(3000, 9);
+    std::vector<TStatDraw> selected(3);
+    selected[0].Key = TStatKey::Of(2);
+    selected[1].Key = TStatKey::Of(7);
+    selected[2].Key = TStatKey::Of(47);
+    TReferenceStat ref(f.List(), 0);
+    TFirstNumberStat first(f.List(), 0);
+    TLastNumberStat lastNumber(f.List(), 0);
+    for (TCustomStat* stat : std::initializer_list<TCustomStat*>{&ref, &first, &lastNumber}) {
+        const std::string name = stat->Caption();
+        const TStatFilter filter(*stat, selected, 1, false, false);
+        std::vector<uint8_t> flags(combs.size());
+        filter.MatchBlock(combs.data(), combs.size(), flags.data());
+        size_t matched = 0;
+        for (size_t i = 0; i < combs.size(); ++i) {
+            ASSERT_EQ(flags[i] != 0, filter.Matches(combs[i])) << name << " entry " << i;
+            matched += flags[i];
+        }
+        EXPECT_GT(matched, 0u) << name;
+
+        TStatDrawArray oneByOne;
+        for (const TCombRec& comb : combs) stat->AddCombinationValues(comb, oneByOne);
+        TStatDrawArray block;
+        stat->AddCombinationBlockValues(combs, block);
+        SortStatRows(oneByOne);
+        SortStatRows(block);
+        EXPECT_EQ(block.Records().size(), oneByOne.Records().size()) << name;
+        for (size_t i = 0; i < std::min(block.size(), oneByOne.size()); ++i)
+            EXPECT_EQ(std::memcmp(&block[i], &oneByOne[i], sizeof(TStatDraw)), 0) << name << " row " << i;
+    }
+    // The last number decides for the object made with the other descriptor.
+    const TStatFilter filter(lastNumber, selected, 1, false, false);
+    uint8_t flag = 9;
+    const TCombRec lastSeven{{1, 2, 3, 4, 7}};
+    filter.MatchBlock(&lastSeven, 1, &flag);
+    EXPECT_EQ(flag, 1);
 }
 
 TEST(StatPasses, WindowPassOfAnEmptyWindowComputesNothing) {

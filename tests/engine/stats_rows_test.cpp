@@ -192,8 +192,17 @@ TEST(StatSelection, AnswersLikeTheRowLookUps) {
         EXPECT_TRUE(selection.HalfIn(1, r.Key.Half1()));
         EXPECT_TRUE(selection.HalfIn(2, r.Key.Half2()));
     }
+    // The answers for all byte values at once, as the block tests read them.
+    for (int b = 0; b < 256; ++b) {
+        const auto v = static_cast<uint8_t>(b);
+        EXPECT_EQ(selection.SingleKeyBytes().Test(v), KeyInRows(rows, v, 0, 0, 0)) << b;
+        EXPECT_EQ(selection.Part1Bytes().Test(v), PartInRows(rows, 1, v)) << b;
+    }
+    for (uint32_t v = 0; v < 32; ++v)
+        EXPECT_EQ(((selection.Half1Below32() >> v) & 1) != 0, HalfInRows(rows, 1, v)) << v;
     const TStatSelection empty;
     EXPECT_FALSE(empty.KeyIn(0, 0, 0, 0));
+    EXPECT_TRUE(empty.SingleKeyBytes().Empty());
     EXPECT_FALSE(empty.PartIn(1, 0));
     EXPECT_FALSE(empty.HalfIn(1, 0));
 }

@@ -10,6 +10,22 @@
 
 namespace quintela {
 
+namespace {
+
+// A prepared statistic filter asked a block at a time.
+class TStatFilterMatcher final : public ICombMatcher {
+  public:
+    explicit TStatFilterMatcher(const TStatFilter& filter) : FFilter(filter) {}
+    void MatchBlock(const TCombRec* combs, size_t count, uint8_t* flags) const override {
+        FFilter.MatchBlock(combs, count, flags);
+    }
+
+  private:
+    const TStatFilter& FFilter;
+};
+
+}  // namespace
+
 void FilterCombinations(TCombStore& store, const ICombMatcher& matcher, bool exclude, const std::string& name,
                         const std::string& valuesText) {
     if (store.UndoCount() == 0) {
@@ -33,8 +49,7 @@ void FilterCombinations(TCombStore& store, TCustomStat& stat, std::span<const TS
         return;
     }
     const TStatFilter filter(stat, rows, FilterLastIndex(archive), archive.SortedDraws(), exclude);
-    const auto matcher = MakeMatcher([&filter](const TCombRec& comb) { return filter.Matches(comb); });
-    FilterCombinations(store, matcher, exclude, name, valuesText);
+    FilterCombinations(store, TStatFilterMatcher(filter), exclude, name, valuesText);
 }
 
 std::string SelectedValuesText(const TStatsView& view) {

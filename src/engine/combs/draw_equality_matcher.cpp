@@ -6,6 +6,11 @@
 
 #include "core/draw_routines.h"
 #include "core/game.h"
+#include "core/vector_kernels.h"
+
+#if QUINTELA_VECTOR_KERNELS
+#include "core/comb_masks_vector.h"
+#endif
 
 namespace quintela {
 
@@ -15,6 +20,11 @@ namespace {
 
 constexpr unsigned MaskRange = 64;
 constexpr uint64_t HashFactor = 0x9E3779B97F4A7C15ull;
+constexpr uint64_t SecondHashFactor = 0xC2B2AE3D27D4EB4Full;
+
+// The filters' bit for a mask: the top eleven bits of a multiplicative hash.
+constexpr unsigned FilterBitsShift = 64 - 11;
+inline uint64_t FilterBit(uint64_t mask, uint64_t factor) { return (mask * factor) >> FilterBitsShift; }
 
 // The number mask of five values below 64, or 0 when a value repeats or is out of range.
 inline uint64_t PlainMask(const uint8_t* nums) {
@@ -60,6 +70,12 @@ TDrawEqualityMatcher::TDrawEqualityMatcher(std::span<const TDrawRec> draws)
         while (FSlots[i] != 0 && FSlots[i] != mask) i = (i + 1) & (slots - 1);
         FSlots[i] = mask;
     }
+    for (uint64_t mask : masks) {
+        const uint64_t a = FilterBit(mask, HashFactor);
+        const uint64_t b = FilterBit(mask, SecondHashFactor);
+        FFilterA[a / 64] |= uint64_t{1} << (a % 64);
+        FFilterB[b / 64] |= uint64_t{1} << (b % 64);
+    }
 }
 
 bool TDrawEqualityMatcher::MaskInTable(uint64_t mask) const {
@@ -102,6 +118,113 @@ bool TDrawEqualityMatcher::Matches(const TCombRec& comb) const {
 }
 
 void TDrawEqualityMatcher::MatchBlock(const TCombRec* combs, size_t count, uint8_t* flags) const {
+#if QUINTELA_VECTOR_KERNELS
+    // Odd draws have to be compared with every combination anyway; with many plain draws the
+    // filters let too many combinations through.
+    if (FOddDraws.empty() && FPlainDraws.size() <= VectorFilterDraws && VectorKernelsEnabled()) {
+        MatchBlockVector(combs, count, flags);
+        return;
+    }
+#endif
+    MatchBlockPlain(combs, count, flags);
+}
+
+#if QUINTELA_VECTOR_KERNELS
+
+QUINTELA_VECTOR_CODE_BEGIN
+
+namespace {
+
+// Whether each lane's mask has its bit set in a filter of 2048 bits held in four registers.
+QUINTELA_VECTOR_TARGET inline __mmask8 InFilter(__m512i mask, __m512i factor, const __m512i (&filter)[4],
+                                                __m512i one) {
+    const __m512i bit = _mm512_srli_epi64(_mm512_mullo_epi64(mask, factor), FilterBitsShift);
+    const __m512i word = _mm512_srli_epi64(bit, 6);
+    const __m512i low = _mm512_permutex2var_epi64(filter[0], word, filter[1]);
+    const __m512i high = _mm512_permutex2var_epi64(filter[2], word, filter[3]);
+    const __m512i bits =
+        _mm512_mask_blend_epi64(_mm512_test_epi64_mask(word, _mm512_set1_epi64(16)), low, high);
+    return _mm512_test_epi64_mask(_mm512_srlv_epi64(bits, _mm512_and_si512(bit, _mm512_set1_epi64(63))), one);
+}
+
+// The registers the vector form keeps for a block.
+struct TGroupFilter {
+    TCombMaskBuilder Masks;
+    __m512i FactorA;
+    __m512i FactorB;
+    __m512i FilterA[4];
+    __m512i FilterB[4];
+};
+
+// Of the eight combinations of a group: which are plain and pass both filters (then only
+// their mask has to be looked up), and which are not plain (then they are compared one by
+// one).
+struct TGroupLook {
+    unsigned Candidates = 0;
+    unsigned Odd = 0;
+    __m512i Masks;
+};
+
+QUINTELA_VECTOR_TARGET inline TGroupLook LookAtGroup(const TGroupFilter& g, __m512i bytes) {
+    TGroupLook look;
+    look.Masks = g.Masks.Masks(bytes);
+    const __mmask8 plain = g.Masks.Plain(look.Masks);
+    look.Candidates = plain & InFilter(look.Masks, g.FactorA, g.FilterA, g.Masks.One) &
+                      InFilter(look.Masks, g.FactorB, g.FilterB, g.Masks.One);
+    look.Odd = static_cast<__mmask8>(~plain);
+    return look;
+}
+
+}  // namespace
+
+QUINTELA_VECTOR_TARGET uint64_t TDrawEqualityMatcher::GroupFlags(const TCombRec* group, __m512i masks,
+                                                                 unsigned candidates, unsigned odd) const {
+    alignas(64) uint64_t laneMasks[TCombMaskBuilder::GroupSize];
+    _mm512_store_si512(laneMasks, masks);
+    uint64_t found = 0;
+    for (; candidates != 0; candidates &= candidates - 1) {
+        const unsigned k = static_cast<unsigned>(std::countr_zero(candidates));
+        if (MaskInTable(laneMasks[k])) found |= uint64_t{1} << (8 * k);
+    }
+    for (; odd != 0; odd &= odd - 1) {
+        const unsigned k = static_cast<unsigned>(std::countr_zero(odd));
+        if (Matches(group[k])) found |= uint64_t{1} << (8 * k);
+    }
+    return found;
+}
+
+QUINTELA_VECTOR_TARGET void TDrawEqualityMatcher::MatchBlockVector(const TCombRec* combs, size_t count,
+                                                                   uint8_t* flags) const {
+    using TBuilder = TCombMaskBuilder;
+    TGroupFilter g;
+    g.FactorA = _mm512_set1_epi64(static_cast<long long>(HashFactor));
+    g.FactorB = _mm512_set1_epi64(static_cast<long long>(SecondHashFactor));
+    for (int r = 0; r < 4; ++r) {
+        g.FilterA[r] = _mm512_loadu_si512(FFilterA.data() + 8 * r);
+        g.FilterB[r] = _mm512_loadu_si512(FFilterB.data() + 8 * r);
+    }
+    size_t i = 0;
+    // (Two loops: the load differs.)
+    for (; i + TBuilder::WholeLoadEntries <= count; i += TBuilder::GroupSize) {
+        const TGroupLook look = LookAtGroup(g, TBuilder::Load(combs + i, true));
+        uint64_t found = 0;
+        if ((look.Candidates | look.Odd) != 0) [[unlikely]]
+            found = GroupFlags(combs + i, look.Masks, look.Candidates, look.Odd);
+        std::memcpy(flags + i, &found, TBuilder::GroupSize);
+    }
+    for (; i + TBuilder::GroupSize <= count; i += TBuilder::GroupSize) {
+        const TGroupLook look = LookAtGroup(g, TBuilder::Load(combs + i, false));
+        const uint64_t found = GroupFlags(combs + i, look.Masks, look.Candidates, look.Odd);
+        std::memcpy(flags + i, &found, TBuilder::GroupSize);
+    }
+    for (; i < count; ++i) flags[i] = Matches(combs[i]) ? 1 : 0;
+}
+
+QUINTELA_VECTOR_CODE_END
+
+#endif
+
+void TDrawEqualityMatcher::MatchBlockPlain(const TCombRec* combs, size_t count, uint8_t* flags) const {
     if (count == 0) return;
     const bool oddDraws = !FOddDraws.empty();
     const auto* bytes = reinterpret_cast<const uint8_t*>(combs);

@@ -46,6 +46,25 @@ void TCustomStat::AddDrawValues(int index, int last, bool sorted, TStatDrawArray
     FRow.Count = 1;
 }
 
+void TCustomStat::MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
+                                        const TStatSelection& selected, int last, bool sorted,
+                                        bool exclude) const {
+    if (const auto loop = FClass.MatchLoop()) {
+        loop(*this, combs, count, flags, selected, last, sorted, exclude);
+        return;
+    }
+    for (size_t i = 0; i < count; ++i)
+        flags[i] = MatchesCombination(combs[i], selected, last, sorted, exclude) ? 1 : 0;
+}
+
+void TCustomStat::AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) {
+    if (const auto loop = FClass.AddLoop()) {
+        loop(*this, combs, rows);
+        return;
+    }
+    for (const TCombRec& comb : combs) AddCombinationValues(comb, rows);
+}
+
 int32_t TCustomStat::FindNextOccurrence(const TStatDraw& row, int from, int last, bool sorted) {
     const int newest = static_cast<int>(FDraws.size()) - 1;
     if (from > newest) return -1;

@@ -5,10 +5,13 @@
 // How the engine drives a statistic (stat_passes.h has these as ready operations):
 //  1. window pass:  AddAllValues(last, rows); then AddDrawValues(i, last, sorted, rows, work,
 //                   lastValues) for i = first..last ascending; StatRowsTotals(rows).
-//  2. full set:     AddCombinationValues(c, rows) for every combination; SortStatRows.
+//  2. full set:     AddCombinationValues(c, rows) for every combination; SortStatRows. The
+//                   pass hands the combinations over a block at a time
+//                   (AddCombinationBlockValues).
 //  3. filter pass:  LoadDraws(-1, last, sorted) once; then MatchesCombination(c, selection,
-//                   last, sorted, exclude) per combination. MatchesCombination is const and
-//                   may run on several threads at once against one prepared TStatSelection.
+//                   last, sorted, exclude) per combination, asked a block at a time
+//                   (MatchCombinationBlock). Both are const and may run on several threads
+//                   at once against one prepared TStatSelection.
 //  4. "Факт":       FindNextOccurrence(row, from, last, sorted).
 //  5. graph values: DrawValue / CombinationValue of TCustomGraphStat (stat_bases.h).
 // "last" is the archive index of the window's last draw; "sorted" is SortedDraws.
@@ -16,15 +19,19 @@
 // A method class derives from one of the bases of stat_bases.h, has a constructor
 // (const TStatList&, int index) and a constant descriptor `static const TStatClass Class`
 // made with MakeStatClass. Overrides of AddAllValues, AddCombinationValues and
-// AddDrawValues call the base operation first (it prepares Row).
+// AddDrawValues call the base operation first (it prepares Row). The block operations run
+// the class's own per-combination operations in a loop without virtual calls; a method
+// overrides them only where it can answer a whole block more quickly.
 #pragma once
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "core/records.h"
 #include "stats/stat_class.h"
@@ -108,6 +115,17 @@ class TCustomStat {
     virtual bool MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int last,
                                     bool sorted, bool exclude) const = 0;
 
+    // ---- block forms of the two per-combination operations ---------------------------------
+    // flags[i] := 1 when MatchesCombination(combs[i], ...) is true, else 0, for i < count.
+    // Safe on several threads as MatchesCombination is.
+    virtual void MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
+                                       const TStatSelection& selected, int last, bool sorted,
+                                       bool exclude) const;
+    // The rows gain the keys and counts that AddCombinationValues of each combination in turn
+    // would give them, except that keys new to the rows may come in another order: callers
+    // sort the rows afterwards, as the full-set pass does. Row is left undefined.
+    virtual void AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows);
+
   protected:
     // A copy of archive draw `index`, main numbers ascending when sorted; all zeros outside
     // the archive.
@@ -119,6 +137,14 @@ class TCustomStat {
     }
     // For AddAllValues: a row with Count 0 for the key.
     void ListValue(TStatDrawArray& rows, const TStatKey& key) { MergeRow(rows, key, false); }
+    // For AddCombinationBlockValues: merges `count` combinations that have the key at once,
+    // as that many merges of a combination's Row would; nothing for count 0.
+    void MergeCombinationCount(TStatDrawArray& rows, const TStatKey& key, int32_t count) {
+        if (count == 0) return;
+        FRow = TStatDraw{};
+        FRow.Count = count;
+        MergeRow(rows, key, false);
+    }
 
     int32_t FIndex;
     const TDrawsArray& FDraws;
@@ -129,5 +155,30 @@ class TCustomStat {
   private:
     const TStatClass& FClass;
 };
+
+// The loops a class descriptor runs for the block operations. An object of another class
+// than T (a descriptor shared by mistake) is served through the virtual operations instead.
+template <typename T>
+void MatchCombinationsOf(const TCustomStat& stat, const TCombRec* combs, size_t count, uint8_t* flags,
+                         const TStatSelection& selected, int last, bool sorted, bool exclude) {
+    if (typeid(stat) != typeid(T)) {
+        for (size_t i = 0; i < count; ++i)
+            flags[i] = stat.MatchesCombination(combs[i], selected, last, sorted, exclude) ? 1 : 0;
+        return;
+    }
+    const T& own = static_cast<const T&>(stat);
+    for (size_t i = 0; i < count; ++i)
+        flags[i] = own.T::MatchesCombination(combs[i], selected, last, sorted, exclude) ? 1 : 0;
+}
+
+template <typename T>
+void AddCombinationsOf(TCustomStat& stat, std::span<const TCombRec> combs, TStatDrawArray& rows) {
+    if (typeid(stat) != typeid(T)) {
+        for (const TCombRec& comb : combs) stat.AddCombinationValues(comb, rows);
+        return;
+    }
+    T& own = static_cast<T&>(stat);
+    for (const TCombRec& comb : combs) own.T::AddCombinationValues(comb, rows);
+}
 
 }  // namespace quintela

@@ -1,31 +1,26 @@
 #include "stats/full_set_pass.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <memory>
-#include <thread>
+#include <mutex>
 #include <vector>
 
-#include "combs/keep_pass.h"
 #include "stats/stat_list.h"
+#include "support/parallel_blocks.h"
 
 namespace quintela {
 
 namespace {
 
-struct TChunk {
-    std::span<const TCombRec> Combs;
+// Combinations given to a statistic at a time; the threads take these blocks in turn.
+constexpr size_t FullSetBlock = size_t{1} << 16;
+
+// What one thread builds: its own statistic object and rows.
+struct TWorkerRows {
     std::unique_ptr<TCustomStat> Stat;
     TStatDrawArray Rows;
-    std::exception_ptr Error;
-
-    void Run() {
-        try {
-            for (const TCombRec& comb : Combs) Stat->AddCombinationValues(comb, Rows);
-        } catch (...) {
-            Error = std::current_exception();
-        }
-    }
 };
 
 }  // namespace
@@ -33,39 +28,38 @@ struct TChunk {
 TStatDrawArray RunFullSetPassOnCores(const TStatList& list, int entry, std::span<const TCombRec> combs,
                                      const TFullSetPassOptions& options) {
     const size_t count = combs.size();
-    const size_t wanted = options.Threads == 0 ? CoreCount() : options.Threads;
-    const size_t byLength = std::max<size_t>(1, count / std::max<size_t>(1, options.MinChunk));
-    const size_t chunkCount = std::max<size_t>(1, std::min(wanted, byLength));
-
+    const unsigned threads = PassThreads(options.Threads, count, options.MinChunk);
     // The objects are made here, on the calling thread; each thread then uses only its own.
-    std::vector<TChunk> chunks(chunkCount);
-    for (size_t c = 0; c < chunkCount; ++c) {
-        chunks[c].Combs =
-            combs.subspan(count * c / chunkCount, count * (c + 1) / chunkCount - count * c / chunkCount);
-        chunks[c].Stat = list.CreateStat(entry);
-    }
+    std::vector<TWorkerRows> workers(threads);
+    for (TWorkerRows& worker : workers) worker.Stat = list.CreateStat(entry);
 
-    std::vector<std::thread> workers;
-    std::vector<TChunk*> leftOver;  // chunks no thread could be started for
-    for (size_t c = 1; c < chunkCount; ++c) {
+    std::mutex errorLock;
+    std::exception_ptr error;
+    size_t failedBlock = 0;
+    std::atomic<bool> failed{false};
+    RunBlocks((count + FullSetBlock - 1) / FullSetBlock, threads, [&](size_t block, unsigned worker) {
+        if (failed.load(std::memory_order_relaxed)) return;
         try {
-            workers.emplace_back([chunk = &chunks[c]] { chunk->Run(); });
+            TWorkerRows& own = workers[worker];
+            own.Stat->AddCombinationBlockValues(
+                combs.subspan(block * FullSetBlock, std::min(FullSetBlock, count - block * FullSetBlock)),
+                own.Rows);
         } catch (...) {
-            leftOver.push_back(&chunks[c]);
+            const std::lock_guard lock(errorLock);
+            if (!error || block < failedBlock) {
+                error = std::current_exception();
+                failedBlock = block;
+            }
+            failed.store(true, std::memory_order_relaxed);
         }
-    }
-    chunks[0].Run();
-    for (TChunk* chunk : leftOver) chunk->Run();
-    for (auto& worker : workers) worker.join();
+    });
+    if (error) std::rethrow_exception(error);
 
-    for (const TChunk& chunk : chunks)
-        if (chunk.Error) std::rethrow_exception(chunk.Error);
-
-    // Full-set rows carry counts only, so merging a chunk's rows in list order gives the
-    // rows, and their first-met order, of one walk over the whole list.
-    TStatDrawArray rows = std::move(chunks[0].Rows);
-    for (size_t c = 1; c < chunkCount; ++c)
-        for (const TStatDraw& row : chunks[c].Rows) AddStatRow(rows, row, false);
+    // Full-set rows carry counts only, so merging the workers' rows gives the rows of one
+    // walk over the whole list once they are sorted.
+    TStatDrawArray rows = std::move(workers[0].Rows);
+    for (size_t w = 1; w < workers.size(); ++w)
+        for (const TStatDraw& row : workers[w].Rows) AddStatRow(rows, row, false);
     SortStatRows(rows);
     return rows;
 }

@@ -2,9 +2,11 @@
 // given without an instance: every method class has one constant TStatClass descriptor,
 // which is what the registry holds and what creates the method's objects.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 
@@ -15,6 +17,17 @@ namespace quintela {
 class TCustomStat;
 class TCustomGraphStat;
 class TStatList;
+class TStatSelection;
+class TStatDrawArray;
+struct TCombRec;
+
+// The block operations of TCustomStat as loops over one class's own per-combination
+// operations, so that no call inside the loop is virtual (custom_stat.h defines them).
+template <typename T>
+void MatchCombinationsOf(const TCustomStat& stat, const TCombRec* combs, size_t count, uint8_t* flags,
+                         const TStatSelection& selected, int last, bool sorted, bool exclude);
+template <typename T>
+void AddCombinationsOf(TCustomStat& stat, std::span<const TCombRec> combs, TStatDrawArray& rows);
 
 // Bits of MethodFlags; the graph bit is added by EffectiveFlags only.
 enum TMethodFlag : uint8_t {
@@ -47,9 +60,13 @@ struct TStatTraits {
 class TStatClass {
   public:
     using TFactory = std::unique_ptr<TCustomStat> (*)(const TStatList& list, int index);
+    using TMatchLoop = void (*)(const TCustomStat& stat, const TCombRec* combs, size_t count, uint8_t* flags,
+                                const TStatSelection& selected, int last, bool sorted, bool exclude);
+    using TAddLoop = void (*)(TCustomStat& stat, std::span<const TCombRec> combs, TStatDrawArray& rows);
 
-    constexpr TStatClass(const TStatTraits& traits, bool graph, TFactory factory)
-        : FTraits(traits), FGraph(graph), FFactory(factory) {}
+    constexpr TStatClass(const TStatTraits& traits, bool graph, TFactory factory,
+                         TMatchLoop matchLoop = nullptr, TAddLoop addLoop = nullptr)
+        : FTraits(traits), FGraph(graph), FFactory(factory), FMatchLoop(matchLoop), FAddLoop(addLoop) {}
 
     // The operations in their fixed order.
     std::string CodeFormat() const { return FTraits.CodeFormat; }
@@ -78,11 +95,16 @@ class TStatClass {
     TIndexRange IndexRange(const TConfigData& config) const {
         return FTraits.IndexRange ? FTraits.IndexRange(config) : TIndexRange{};
     }
+    // The class's own block loops; none for a descriptor made without them.
+    TMatchLoop MatchLoop() const { return FMatchLoop; }
+    TAddLoop AddLoop() const { return FAddLoop; }
 
   private:
     TStatTraits FTraits;
     bool FGraph;
     TFactory FFactory;
+    TMatchLoop FMatchLoop;
+    TAddLoop FAddLoop;
 };
 
 template <typename T>
@@ -94,7 +116,8 @@ std::unique_ptr<TCustomStat> CreateStatOf(const TStatList& list, int index) {
 // (list, index)); graph capability follows from T deriving from TCustomGraphStat.
 template <typename T>
 constexpr TStatClass MakeStatClass(const TStatTraits& traits) {
-    return TStatClass(traits, std::is_base_of_v<TCustomGraphStat, T>, &CreateStatOf<T>);
+    return TStatClass(traits, std::is_base_of_v<TCustomGraphStat, T>, &CreateStatOf<T>,
+                      &MatchCombinationsOf<T>, &AddCombinationsOf<T>);
 }
 
 }  // namespace quintela

@@ -31,7 +31,7 @@ TWindowPassResult RunWindowPass(TCustomStat& stat, const TStatWindow& window, bo
 
 TStatDrawArray RunFullSetPass(TCustomStat& stat, std::span<const TCombRec> combs) {
     TStatDrawArray rows;
-    for (const TCombRec& comb : combs) stat.AddCombinationValues(comb, rows);
+    stat.AddCombinationBlockValues(combs, rows);
     SortStatRows(rows);
     return rows;
 }

@@ -2,6 +2,7 @@
 // (statistics view, scenarios), the full-set pass (norm files), the filter pass (combination
 // filtering), the next occurrence ("Факт") and the graph values.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -35,17 +36,22 @@ struct TWindowPassResult {
 // window computes nothing (no rows at all).
 TWindowPassResult RunWindowPass(TCustomStat& stat, const TStatWindow& window, bool sorted);
 
-// AddCombinationValues for every combination in list order; the rows come out sorted by key.
+// AddCombinationValues for every combination in list order (given to the statistic a block
+// at a time); the rows come out sorted by key.
 TStatDrawArray RunFullSetPass(TCustomStat& stat, std::span<const TCombRec> combs);
 
 // The filter pass: LoadDraws(-1, last, sorted) and the selected rows' look-up tables are
-// prepared once; Matches may then be called from several threads at once (the statistic
-// must not be used otherwise while the filter lives).
+// prepared once; Matches and MatchBlock may then be called from several threads at once
+// (the statistic must not be used otherwise while the filter lives).
 class TStatFilter {
   public:
     TStatFilter(TCustomStat& stat, std::span<const TStatDraw> selected, int last, bool sorted, bool exclude);
     bool Matches(const TCombRec& comb) const {
         return FStat.MatchesCombination(comb, FSelection, FLast, FSorted, FExclude);
+    }
+    // flags[i] := Matches(combs[i]) for i < count.
+    void MatchBlock(const TCombRec* combs, size_t count, uint8_t* flags) const {
+        FStat.MatchCombinationBlock(combs, count, flags, FSelection, FLast, FSorted, FExclude);
     }
     const TStatSelection& Selection() const { return FSelection; }
 

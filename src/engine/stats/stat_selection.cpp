@@ -9,7 +9,10 @@ TStatSelection::TStatSelection(std::span<const TStatDraw> rows)
     FHalf2.Reserve(FRows.size());
     for (const TStatDraw& row : FRows) {
         const TStatKey& k = row.Key;
-        FKeys.Insert(k.Ordinal());
+        if ((k.P2 | k.P3 | k.P4) == 0)
+            FParts->SingleKeys.set(k.P1);
+        else
+            FKeys.Insert(k.Ordinal());
         for (int half = 1; half <= 2; ++half) {
             const uint32_t v = half == 1 ? k.Half1() : k.Half2();
             if (v < 65536)
@@ -20,6 +23,10 @@ TStatSelection::TStatSelection(std::span<const TStatDraw> rows)
         for (int part = 1; part <= 4; ++part) FParts->Bits[part - 1].set(k.Part(part));
         for (int b = 1; b <= 8; ++b) FBytes[b - 1].set(k.Byte(b));
     }
+    FSingleKeyBytes = TByteSet::Where([this](uint8_t b) { return FParts->SingleKeys.test(b); });
+    FPart1Bytes = TByteSet::Where([this](uint8_t b) { return FParts->Bits[0].test(b); });
+    for (uint32_t v = 0; v < 32; ++v)
+        if (FParts->SmallHalves[0].test(v)) FHalf1Below32 |= 1u << v;
 }
 
 }  // namespace quintela

@@ -1,5 +1,7 @@
 #include "stats/families/number_family.h"
 
+#include <cstring>
+
 namespace quintela {
 
 namespace {
@@ -99,6 +101,18 @@ bool TstValues::MatchesCombination(const TCombRec& comb, const TStatSelection& s
     return false;
 }
 
+void TstValues::MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
+                                      const TStatSelection& selected, int, bool, bool) const {
+    MatchNumberPatterns({selected.SingleKeyBytes(), AnyNumberPattern}, combs, count, flags);
+}
+
+void TstValues::AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) {
+    TNumberCounts counts{};
+    CountNumbers(combs, counts);
+    for (int v = 0; v < 256; ++v)
+        MergeCombinationCount(rows, TStatKey::Of(static_cast<uint16_t>(v)), static_cast<int32_t>(counts[v]));
+}
+
 // ---- DIGS ---------------------------------------------------------------------------------
 
 namespace {
@@ -145,6 +159,31 @@ bool TstDigits::MatchesCombination(const TCombRec& comb, const TStatSelection& s
     return false;
 }
 
+void TstDigits::MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
+                                      const TStatSelection& selected, int, bool, bool) const {
+    const TByteSet& selectedDigits = selected.SingleKeyBytes();
+    const TByteSet withSelectedDigit = TByteSet::Where([&](uint8_t n) {
+        uint8_t digits[3];
+        const int digitCount = DigitsOf(n, digits);
+        for (int d = 0; d < digitCount; ++d)
+            if (selectedDigits.Test(digits[d])) return true;
+        return false;
+    });
+    MatchNumberPatterns({withSelectedDigit, AnyNumberPattern}, combs, count, flags);
+}
+
+void TstDigits::AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) {
+    TNumberCounts counts{};
+    CountNumbers(combs, counts);
+    for (int v = 0; v < 256; ++v) {
+        const int64_t total = counts[v];
+        uint8_t digits[3];
+        const int digitCount = DigitsOf(static_cast<uint8_t>(v), digits);
+        for (int d = 0; d < digitCount; ++d)
+            MergeCombinationCount(rows, TStatKey::Of(digits[d]), static_cast<int32_t>(total));
+    }
+}
+
 // ---- POS i --------------------------------------------------------------------------------
 
 void TstPosVal::AddAllValues(int last, TStatDrawArray& rows) {
@@ -168,6 +207,30 @@ bool TstPosVal::MatchesCombination(const TCombRec& comb, const TStatSelection& s
     return selected.PartIn(1, AtPosition(comb.Nums));
 }
 
+void TstPosVal::MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
+                                      const TStatSelection& selected, int, bool, bool) const {
+    if (!HasPosition()) {
+        std::memset(flags, selected.PartIn(1, 0) ? 1 : 0, count);
+        return;
+    }
+    // Only the pattern bit of this position counts.
+    const uint32_t bit = NumsInDraw - FIndex;
+    MatchNumberPatterns(
+        {selected.Part1Bytes(), PatternsWhere([bit](uint32_t p) { return ((p >> bit) & 1) != 0; })}, combs,
+        count, flags);
+}
+
+void TstPosVal::AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) {
+    if (!HasPosition()) {
+        MergeCombinationCount(rows, TStatKey::Of(0), static_cast<int32_t>(combs.size()));
+        return;
+    }
+    TNumberCounts counts{};
+    CountNumbersAt(combs, FIndex - 1, counts);
+    for (int v = 0; v < 256; ++v)
+        MergeCombinationCount(rows, TStatKey::Of(static_cast<uint16_t>(v)), static_cast<int32_t>(counts[v]));
+}
+
 int32_t TstPosVal::CombinationValue(const TCombRec& comb, int, int, bool) { return AtPosition(comb.Nums); }
 
 // ---- POE i --------------------------------------------------------------------------------
@@ -180,6 +243,11 @@ void TstPosExt::AddDrawValues(int index, int last, bool sorted, TStatDrawArray& 
 
 bool TstPosExt::MatchesCombination(const TCombRec&, const TStatSelection&, int, bool, bool) const {
     return false;
+}
+
+void TstPosExt::MatchCombinationBlock(const TCombRec*, size_t count, uint8_t* flags, const TStatSelection&,
+                                      int, bool, bool) const {
+    std::memset(flags, 0, count);
 }
 
 int32_t TstPosExt::CombinationValue(const TCombRec&, int index, int last, bool sorted) {

@@ -3,9 +3,13 @@
 // the extra numbers.
 #pragma once
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
+#include "stats/number_pattern_kernels.h"
 #include "stats/stat_bases.h"
 
 namespace quintela {
@@ -42,6 +46,12 @@ constexpr uint32_t PatternOf(const uint8_t* nums) {
     for (int i = 0; i < NumsInDraw; ++i) pattern = pattern * 2 + (Property(nums[i]) ? 1 : 0);
     return pattern;
 }
+// The byte values having a property, for the block kernels.
+template <bool (*Property)(uint8_t)>
+inline constexpr TByteSet BytesWith = TByteSet::Where(Property);
+
+// Every pattern but the empty one: some number has the property.
+inline constexpr uint32_t AnyNumberPattern = ~uint32_t{1};
 
 // ---- NUMS: each of the five numbers ------------------------------------------------------
 class TstValues final : public TCustomValuesStat {
@@ -54,6 +64,10 @@ class TstValues final : public TCustomValuesStat {
                        TLastValueArray& lastValues) override;
     bool MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int last, bool sorted,
                             bool exclude) const override;
+    void MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
+                               const TStatSelection& selected, int last, bool sorted,
+                               bool exclude) const override;
+    void AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) override;
 };
 
 // ---- DIGS: each decimal digit of each number ----------------------------------------------
@@ -66,6 +80,10 @@ class TstDigits final : public TCustomNumbersStat {
                        TLastValueArray& lastValues) override;
     bool MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int last, bool sorted,
                             bool exclude) const override;
+    void MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
+                               const TStatSelection& selected, int last, bool sorted,
+                               bool exclude) const override;
+    void AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) override;
 
   private:
     void MergeDigits(const uint8_t* nums, TStatDrawArray& rows, bool trackPeriods);
@@ -93,6 +111,20 @@ class TNumberCountStat : public TCustomRatioStat {
     bool MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int, bool,
                             bool) const override {
         return selected.PartIn(1, CountWith<Property>(comb.Nums));
+    }
+    // k is the number of set bits of the property's pattern.
+    void MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
+                               const TStatSelection& selected, int, bool, bool) const override {
+        const uint32_t matching = PatternsWhere(
+            [&](uint32_t p) { return selected.PartIn(1, static_cast<uint16_t>(std::popcount(p))); });
+        MatchNumberPatterns({BytesWith<Property>, matching}, combs, count, flags);
+    }
+    void AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) override {
+        TPatternCounts counts{};
+        CountNumberPatterns(BytesWith<Property>, combs, counts);
+        for (uint32_t p = 0; p < NumberPatternCount; ++p)
+            MergeCombinationCount(rows, TStatKey::Of(static_cast<uint16_t>(std::popcount(p))),
+                                  static_cast<int32_t>(counts[p]));
     }
     int32_t CombinationValue(const TCombRec& comb, int, int, bool) override {
         return CountWith<Property>(comb.Nums);
@@ -134,6 +166,16 @@ class TNumberMaskStat : public TCustomMaskStat {
     bool MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int, bool,
                             bool) const override {
         return selected.HalfIn(1, PatternOf<SetBit>(comb.Nums));
+    }
+    void MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
+                               const TStatSelection& selected, int, bool, bool) const override {
+        MatchNumberPatterns({BytesWith<SetBit>, selected.Half1Below32()}, combs, count, flags);
+    }
+    void AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) override {
+        TPatternCounts counts{};
+        CountNumberPatterns(BytesWith<SetBit>, combs, counts);
+        for (uint32_t p = 0; p < NumberPatternCount; ++p)
+            MergeCombinationCount(rows, TStatKey::OfHalves(p), static_cast<int32_t>(counts[p]));
     }
 };
 
@@ -177,13 +219,16 @@ class TstPosVal final : public TCustomGraphStat {
                        TLastValueArray& lastValues) override;
     bool MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int last, bool sorted,
                             bool exclude) const override;
+    void MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
+                               const TStatSelection& selected, int last, bool sorted,
+                               bool exclude) const override;
+    void AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) override;
     int32_t CombinationValue(const TCombRec& comb, int index, int last, bool sorted) override;
 
   private:
+    bool HasPosition() const { return FIndex >= 1 && FIndex <= NumsInDraw; }
     // The number at this object's position; 0 for an index outside 1..5.
-    uint8_t AtPosition(const uint8_t* nums) const {
-        return FIndex >= 1 && FIndex <= NumsInDraw ? nums[FIndex - 1] : 0;
-    }
+    uint8_t AtPosition(const uint8_t* nums) const { return HasPosition() ? nums[FIndex - 1] : 0; }
 };
 
 // ---- POE1..POE2: an extra number of the draw; combinations have none ---------------------------
@@ -196,6 +241,9 @@ class TstPosExt final : public TCustomGraphStat {
     // Never matches: extra numbers are not part of a combination.
     bool MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int last, bool sorted,
                             bool exclude) const override;
+    void MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
+                               const TStatSelection& selected, int last, bool sorted,
+                               bool exclude) const override;
     // The extra number of archive draw `index`; the combination is not used.
     int32_t CombinationValue(const TCombRec& comb, int index, int last, bool sorted) override;
 
