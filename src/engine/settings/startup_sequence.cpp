@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "core/game.h"
 #include "settings/main_window_keys.h"
+#include "stats/norm_masks.h"
 #include "support/process_list.h"
 
 namespace quintela {
@@ -147,10 +148,10 @@ TPhase2Result TStartupSequence::RunPhase2Steps() {
     }
 
     if (line.FullRecreate) {
-        Call(Hooks.PrefetchMaintenance, true, PrefetchMaskAll);
+        Call(Hooks.PrefetchMaintenance, true, NormMaskAll);
         return TPhase2Result::EndProgram;
     }
-    Call(Hooks.PrefetchMaintenance, line.FullRefresh, PrefetchMaskNone);
+    Call(Hooks.PrefetchMaintenance, line.FullRefresh, NormMaskNone);
     if (line.FullRefresh) return TPhase2Result::EndProgram;
 
     switch (keys::Read(layout, keys::DownloadDrawsOnStart)) {

@@ -14,9 +14,6 @@ class TEngine;
 
 // Where the update service reads what is new.
 inline constexpr const char* UpdateConfigLocation = "/files/autoupdates/Vorpan_AU.cfg";
-// Prefetch maintenance masks: every kind / none beyond what changed.
-inline constexpr int PrefetchMaskAll = 8191;
-inline constexpr int PrefetchMaskNone = 0;
 inline constexpr const char* DownloadQuestion =
     "Обновить список тиражей?\r\rДля выполнения обновления необходимо действующее подключение к сети "
     "Интернет.";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stats/full_set_pass.h"
+#include "stats/norm_masks.h"
 #include "stats/norm_source.h"
 #include "support/busy_counter.h"
 #include "support/user_port.h"
@@ -20,14 +21,6 @@ class TStatsView;
 
 inline constexpr const char* NormFolderName = "Prefetchs";
 inline constexpr const char* NormFileExtension = ".dfc";
-
-// Masks of UpdateNormFiles: bit g stands for registry group g.
-inline constexpr int NormMaskNone = 0;          // only the missing files
-inline constexpr int NormMaskChannels = 8;      // group 3
-inline constexpr int NormMaskMatrix = 16;       // group 4
-inline constexpr int NormMaskSegments = 32;     // group 5
-inline constexpr int NormMaskShredding = 4096;  // group 12
-inline constexpr int NormMaskAll = 8191;        // the thirteen groups
 
 inline constexpr const char* NormBuildError =
     "Ошибка создания файла данных для полного набора вариантов!\r\rИмя файла: %s\r\r%s";
