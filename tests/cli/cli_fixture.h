@@ -28,6 +28,15 @@ class TCliTest : public ::testing::Test {
         const int code = RunCli(args, out, err);
         return {code, out.str(), err.str()};
     }
+
+    // Three draws: even counts 0, 4, 2; first numbers ascending 1, 2, 2 (drawn: 1, 2, 13).
+    void ImportThreeDraws() {
+        quintela::test::WriteFileBytes(Dir / "in.csv",
+                                       "1;\"01/01/2020\";1;3;5;7;9;1;2\r\n"
+                                       "2;\"08/01/2020\";2;4;6;8;11;1;2\r\n"
+                                       "3;\"15/01/2020\";13;2;4;15;17;1;2\r\n");
+        ASSERT_EQ(Run({"import-csv", (Dir / "in.csv").string()}).Code, 0);
+    }
 };
 
 inline std::vector<std::string> SplitTabs(const std::string& line) {

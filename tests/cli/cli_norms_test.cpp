@@ -17,14 +17,7 @@ using cli_test::TRun;
 
 class CliNormsTest : public TCliTest {
   protected:
-    void SetUp() override {
-        // Even counts 0, 4, 2.
-        test::WriteFileBytes(Dir / "in.csv",
-                             "1;\"01/01/2020\";1;3;5;7;9;1;2\r\n"
-                             "2;\"08/01/2020\";2;4;6;8;11;1;2\r\n"
-                             "3;\"15/01/2020\";13;2;4;15;17;1;2\r\n");
-        ASSERT_EQ(Run({"import-csv", (Dir / "in.csv").string()}).Code, 0);
-    }
+    void SetUp() override { ImportThreeDraws(); }
 
     // A trailer-only file for every method with a norm except the codes given.
     void PlaceOldFilesExcept(const std::set<std::string>& codes) {

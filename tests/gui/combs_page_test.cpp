@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include "app/engine.h"
@@ -79,6 +81,24 @@ TEST_F(CombsPageTest, DeleteSelectedThenUndoOneLevel) {
     EXPECT_EQ(Row(Combs(), 0), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(Filters().model()->rowCount(), 0);
     EXPECT_FALSE(Enabled("CombsUndo")) << "one level only";
+}
+
+TEST_F(CombsPageTest, EnterInTheExcludeBoxRemovesTheNewestDraws) {
+    WriteDrawsFile(Dir.Path(), SampleDraws(5));
+    Open();
+    auto* box = Window->findChild<QSpinBox*>(QStringLiteral("edCombsExclude"));
+    ASSERT_NE(box, nullptr);
+    box->setValue(0);
+    EXPECT_FALSE(Enabled("CombsDelExists")) << "nothing to remove";
+    box->setValue(3);
+    ASSERT_TRUE(Enabled("CombsDelExists"));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &press);
+    EXPECT_EQ(Combs().model()->rowCount(), FullCount - 3);
+    ASSERT_EQ(Filters().model()->rowCount(), 1);
+    EXPECT_EQ(Cell(Filters(), 0, 0), QStringLiteral("Последние тиражи"));
+    EXPECT_EQ(Cell(Filters(), 0, 1), QStringLiteral("3"));
+    EXPECT_TRUE(Enabled("CombsUndo"));
 }
 
 TEST_F(CombsPageTest, DeletingEveryRowDisablesTheDeletesAndUndoBringsThemBack) {

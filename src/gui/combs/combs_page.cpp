@@ -28,7 +28,7 @@
 #include "combs/comb_lookups.h"
 #include "combs/comb_store.h"
 #include "combs/combs_list_model.h"
-#include "combs/enter_key_filter.h"
+#include "support/enter_key_filter.h"
 #include "combs/generate_dialog.h"
 #include "combs/history_list_model.h"
 #include "combs/qt_file_filter.h"

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -29,6 +28,7 @@
 #include "stats/stats_view.h"
 #include "support/action_registry.h"
 #include "support/dialogs.h"
+#include "support/enter_key_filter.h"
 #include "support/qt_text.h"
 #include "support/virtual_list_view.h"
 
@@ -42,25 +42,6 @@ constexpr int DesignedChartHeight = 300;  // room for vertical value labels
 const QString LengthHint = QStringLiteral("Количество тиражей, использующихся для расчета статистики");
 
 QString Key(const char* name) { return QString::fromLatin1(name); }
-
-// Tells of Enter pressed in a spin box; the spin box handles the key as usual.
-class TEnterKeyFilter : public QObject {
-  public:
-    TEnterKeyFilter(QObject* parent, std::function<void()> entered)
-        : QObject(parent), FEntered(std::move(entered)) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) FEntered();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    std::function<void()> FEntered;
-};
 
 }  // namespace
 
@@ -97,7 +78,7 @@ void TStatsPage::CreateControls() {
     FLength->setValue(keys::DrawsStatLen.Default);
     FLength->setToolTip(LengthHint);
     FLength->setAccelerated(true);
-    FLength->installEventFilter(new TEnterKeyFilter(FLength, [this] { LengthEntered(); }));
+    new TEnterKeyFilter(FLength, [this] { LengthEntered(); });
     auto* lengthLabel = new QLabel(QStringLiteral("Тиражей:"), page);
     lengthLabel->setToolTip(LengthHint);
     lengthLabel->setBuddy(FLength);
