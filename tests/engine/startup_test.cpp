@@ -185,6 +185,18 @@ TEST_F(StartupTest, CommandLineModesEndTheProgram) {
     }
 }
 
+TEST_F(StartupTest, NoDownloadToOfferAsksNothing) {
+    test::WriteFileBytes(Engine.DataFile(".frm"), "[TFormMain]\r\nAutoUpdates=0\r\nDownloadDrawsOnStart=0\r\n");
+    TEngine engine(Dir.Path(), &Recorder);
+    TStartupSequence s(engine, {});
+    RecordAll(s);
+    s.Hooks.DownloadDraws = nullptr;
+    s.RunPhase1();
+    EXPECT_EQ(s.RunPhase2(), TPhase2Result::Interactive);
+    EXPECT_TRUE(Recorder.Questions.empty());
+    s.RunShutdown();
+}
+
 TEST_F(StartupTest, DownloadChoiceAndDisabledUpdates) {
     for (int choice : {1, 2}) {
         test::WriteFileBytes(

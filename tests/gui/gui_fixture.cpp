@@ -33,7 +33,6 @@ void WriteDrawsFile(const std::filesystem::path& dir, const std::vector<TDrawRec
 }
 
 TFormMain& TMainWindowTest::Open(TCommandLine commandLine) {
-    Script.AnswerYesNo(false);
     Window = std::make_unique<TFormMain>(Dir.Path(), commandLine, TStartMode::Manual);
     Window->RunPhase2();
     EXPECT_TRUE(Script.AllAnswersUsed());

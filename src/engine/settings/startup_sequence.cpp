@@ -156,7 +156,9 @@ TPhase2Result TStartupSequence::RunPhase2Steps() {
 
     switch (keys::Read(layout, keys::DownloadDrawsOnStart)) {
         case 0:
-            if (FEngine.Port().AskYesNo("Подтверждение", DownloadQuestion, true)) Call(Hooks.DownloadDraws);
+            // Offering a download that cannot run would answer Yes with nothing.
+            if (Hooks.DownloadDraws && FEngine.Port().AskYesNo("Подтверждение", DownloadQuestion, true))
+                Call(Hooks.DownloadDraws);
             break;
         case 1:
             Call(Hooks.DownloadDraws);
