@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QKeyEvent>
 #include <QSpinBox>
@@ -155,6 +156,12 @@ TEST_F(CombsPageTest, Picture) {
     ASSERT_TRUE(Window->Actions().Trigger("CombsDelSelected"));
     QCoreApplication::processEvents();
     EXPECT_TRUE(Window->grab().save(QDir(folder).filePath("combs.png")));
+    SelectCombs({5});
+    Script.HandleDialog([&](QDialog& dialog) {
+        EXPECT_TRUE(dialog.grab().save(QDir(folder).filePath("comb-info.png")));
+        dialog.reject();
+    });
+    ASSERT_TRUE(Window->Actions().Trigger("CombsInfo"));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TDrawInfoWindow::TDrawInfoWindow(QWidget* parent, const TDrawRec& draw, int matr
     FProperties->setHeaderLabels({QStringLiteral("Свойство"), QStringLiteral("Значение")});
     for (const TDrawInfoRow& row : properties)
         new QTreeWidgetItem(FProperties, {ToQ(row.Property), ToQ(row.Value)});
-    FProperties->header()->resizeSection(0, 260);
+    FProperties->resizeColumnToContents(0);
 
     auto* body = new QHBoxLayout;
     body->addLayout(left, 0);
@@ -56,7 +56,7 @@ TDrawInfoWindow::TDrawInfoWindow(QWidget* parent, const TDrawRec& draw, int matr
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
     layout->addWidget(buttons);
-    resize(720, 420);
+    resize(820, 420);
 
     connect(FColumns, &QSpinBox::valueChanged, this, [this](int) { FillCard(); });
     FillCard();
