@@ -43,7 +43,7 @@ QAction* TActionRegistry::Add(TActionSpec command) {
     TEntry* raw = entry.get();
     connect(action, &QAction::triggered, this, [this, raw] { Run(*raw); });
     FOrder.push_back(raw);
-    FEntries[raw->Spec.Name] = std::move(entry);
+    FEntries[raw->Command.Name] = std::move(entry);
     return action;
 }
 
@@ -59,8 +59,8 @@ std::vector<QAction*> TActionRegistry::All() const {
 }
 
 bool TActionRegistry::IsEnabled(const TEntry& entry) const {
-    if (!entry.Spec.WhileBusy && FIsBusy && FIsBusy()) return false;
-    return !entry.Spec.Enabled || entry.Spec.Enabled();
+    if (!entry.Command.WhileBusy && FIsBusy && FIsBusy()) return false;
+    return !entry.Command.Enabled || entry.Command.Enabled();
 }
 
 void TActionRegistry::UpdateAll() {
@@ -68,7 +68,7 @@ void TActionRegistry::UpdateAll() {
     FUpdating = true;
     for (TEntry* e : FOrder) {
         e->Action->setEnabled(IsEnabled(*e));
-        if (e->Spec.Checked) e->Action->setChecked(e->Spec.Checked());
+        if (e->Command.Checked) e->Action->setChecked(e->Command.Checked());
     }
     FUpdating = false;
 }
@@ -89,7 +89,7 @@ void TActionRegistry::Run(TEntry& entry) {
         return;
     }
     try {
-        if (entry.Spec.Execute) entry.Spec.Execute();
+        if (entry.Command.Execute) entry.Command.Execute();
     } catch (const std::exception& e) {
         // Commands show their own failure texts; this only keeps a stray one from ending the program.
         ShowErrorBox(FOwner, MessageText(e.what()));

@@ -74,9 +74,9 @@ class TActionRegistry : public QObject {
 
   private:
     struct TEntry {
-        TEntry(QAction* action, TActionSpec command) : Action(action), Spec(std::move(command)) {}
+        TEntry(QAction* action, TActionSpec command) : Action(action), Command(std::move(command)) {}
         QAction* Action;
-        TActionSpec Spec;
+        TActionSpec Command;
     };
     void Run(TEntry& entry);
     bool IsEnabled(const TEntry& entry) const;

@@ -89,42 +89,65 @@ class TstDigits final : public TCustomNumbersStat {
     void MergeDigits(const uint8_t* nums, TStatDrawArray& rows, bool trackPeriods);
 };
 
-// ---- EVEN, SMAL, PRIM: how many numbers have the property, k:(5-k) ---------------------------
-template <bool (*Property)(uint8_t)>
-class TNumberCountStat : public TCustomRatioStat {
-  public:
-    using TCustomRatioStat::TCustomRatioStat;
-    // k = 1..5; 0 is not listed in advance.
-    void AddAllValues(int last, TStatDrawArray& rows) override {
-        TCustomStat::AddAllValues(last, rows);
-        for (uint16_t k = 1; k <= NumsInDraw; ++k) ListValue(rows, TStatKey::Of(k));
+// ---- EVEN, SMAL, PRIM and EVNV, SMLV, PRMV: values read from the property's pattern ---------
+// The count statistics take the number of set bits (key k), the pattern statistics the
+// pattern itself (key in the first half).
+struct TPatternBitCount {
+    static uint32_t Value(uint32_t pattern) { return static_cast<uint32_t>(std::popcount(pattern)); }
+    static TStatKey Key(uint32_t value) { return TStatKey::Of(static_cast<uint16_t>(value)); }
+    static bool Selected(const TStatSelection& selected, uint32_t value) {
+        return selected.PartIn(1, static_cast<uint16_t>(value));
     }
+};
+struct TWholePattern {
+    static uint32_t Value(uint32_t pattern) { return pattern; }
+    static TStatKey Key(uint32_t value) { return TStatKey::OfHalves(value); }
+    static bool Selected(const TStatSelection& selected, uint32_t value) { return selected.HalfIn(1, value); }
+};
+
+template <typename TBase, bool (*Property)(uint8_t), typename TReading>
+class TNumberPatternStat : public TBase {
+  public:
+    using TBase::TBase;
     void AddCombinationValues(const TCombRec& comb, TStatDrawArray& rows) override {
         TCustomStat::AddCombinationValues(comb, rows);
-        MergeRow(rows, TStatKey::Of(CountWith<Property>(comb.Nums)), false);
+        this->MergeRow(rows, TReading::Key(ValueOf(comb.Nums)), false);
     }
     void AddDrawValues(int index, int last, bool sorted, TStatDrawArray& rows, TStatWork& work,
                        TLastValueArray& lastValues) override {
         TCustomStat::AddDrawValues(index, last, sorted, rows, work, lastValues);
-        MergeRow(rows, TStatKey::Of(CountWith<Property>(FCurDraw.Nums)), true);
+        this->MergeRow(rows, TReading::Key(ValueOf(this->FCurDraw.Nums)), true);
     }
     bool MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int, bool,
                             bool) const override {
-        return selected.PartIn(1, CountWith<Property>(comb.Nums));
+        return TReading::Selected(selected, ValueOf(comb.Nums));
     }
-    // k is the number of set bits of the property's pattern.
     void MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
                                const TStatSelection& selected, int, bool, bool) const override {
-        const uint32_t matching = PatternsWhere(
-            [&](uint32_t p) { return selected.PartIn(1, static_cast<uint16_t>(std::popcount(p))); });
+        const uint32_t matching =
+            PatternsWhere([&](uint32_t p) { return TReading::Selected(selected, TReading::Value(p)); });
         MatchNumberPatterns({BytesWith<Property>, matching}, combs, count, flags);
     }
     void AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) override {
         TPatternCounts counts{};
         CountNumberPatterns(BytesWith<Property>, combs, counts);
         for (uint32_t p = 0; p < NumberPatternCount; ++p)
-            MergeCombinationCount(rows, TStatKey::Of(static_cast<uint16_t>(std::popcount(p))),
-                                  static_cast<int32_t>(counts[p]));
+            this->MergeCombinationCount(rows, TReading::Key(TReading::Value(p)), static_cast<int32_t>(counts[p]));
+    }
+
+  protected:
+    static uint32_t ValueOf(const uint8_t* nums) { return TReading::Value(PatternOf<Property>(nums)); }
+};
+
+// How many numbers have the property, k:(5-k).
+template <bool (*Property)(uint8_t)>
+class TNumberCountStat : public TNumberPatternStat<TCustomRatioStat, Property, TPatternBitCount> {
+  public:
+    using TNumberPatternStat<TCustomRatioStat, Property, TPatternBitCount>::TNumberPatternStat;
+    // k = 1..5; 0 is not listed in advance.
+    void AddAllValues(int last, TStatDrawArray& rows) override {
+        TCustomStat::AddAllValues(last, rows);
+        for (uint16_t k = 1; k <= NumsInDraw; ++k) this->ListValue(rows, TStatKey::Of(k));
     }
     int32_t CombinationValue(const TCombRec& comb, int, int, bool) override {
         return CountWith<Property>(comb.Nums);
@@ -149,41 +172,15 @@ class TstPrimeCount final : public TNumberCountStat<IsPrimeNumber> {
     TstPrimeCount(const TStatList& list, int index) : TNumberCountStat(list, Class, index) {}
 };
 
-// ---- EVNV, SMLV, PRMV: the pattern of the property -------------------------------------------
+// The pattern of the property, the first number in bit 4.
 template <bool (*SetBit)(uint8_t)>
-class TNumberMaskStat : public TCustomMaskStat {
-  public:
-    using TCustomMaskStat::TCustomMaskStat;
-    void AddCombinationValues(const TCombRec& comb, TStatDrawArray& rows) override {
-        TCustomStat::AddCombinationValues(comb, rows);
-        MergeRow(rows, TStatKey::OfHalves(PatternOf<SetBit>(comb.Nums)), false);
-    }
-    void AddDrawValues(int index, int last, bool sorted, TStatDrawArray& rows, TStatWork& work,
-                       TLastValueArray& lastValues) override {
-        TCustomStat::AddDrawValues(index, last, sorted, rows, work, lastValues);
-        MergeRow(rows, TStatKey::OfHalves(PatternOf<SetBit>(FCurDraw.Nums)), true);
-    }
-    bool MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int, bool,
-                            bool) const override {
-        return selected.HalfIn(1, PatternOf<SetBit>(comb.Nums));
-    }
-    void MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
-                               const TStatSelection& selected, int, bool, bool) const override {
-        MatchNumberPatterns({BytesWith<SetBit>, selected.Half1Below32()}, combs, count, flags);
-    }
-    void AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) override {
-        TPatternCounts counts{};
-        CountNumberPatterns(BytesWith<SetBit>, combs, counts);
-        for (uint32_t p = 0; p < NumberPatternCount; ++p)
-            MergeCombinationCount(rows, TStatKey::OfHalves(p), static_cast<int32_t>(counts[p]));
-    }
-};
+using TNumberMaskStat = TNumberPatternStat<TCustomMaskStat, SetBit, TWholePattern>;
 
 // Bit 1 for an odd number: "Ч" even, "н" odd.
 class TstEvenValues final : public TNumberMaskStat<IsOddNumber> {
   public:
     static const TStatClass Class;
-    TstEvenValues(const TStatList& list, int index) : TNumberMaskStat(list, Class, index) {}
+    TstEvenValues(const TStatList& list, int index) : TNumberPatternStat(list, Class, index) {}
     std::string_view ClearBitLetter() const override { return "Ч"; }
     std::string_view SetBitLetter() const override { return "н"; }
 };
@@ -193,7 +190,7 @@ class TstEvenValues final : public TNumberMaskStat<IsOddNumber> {
 class TstSmallValues final : public TNumberMaskStat<IsLargeNumber> {
   public:
     static const TStatClass Class;
-    TstSmallValues(const TStatList& list, int index) : TNumberMaskStat(list, Class, index) {}
+    TstSmallValues(const TStatList& list, int index) : TNumberPatternStat(list, Class, index) {}
     std::string_view ClearBitLetter() const override { return "1"; }
     std::string_view SetBitLetter() const override { return "2"; }
     void AddAllValues(int last, TStatDrawArray& rows) override { TCustomStat::AddAllValues(last, rows); }
@@ -203,7 +200,7 @@ class TstSmallValues final : public TNumberMaskStat<IsLargeNumber> {
 class TstPrimeValues final : public TNumberMaskStat<IsPrimeNumber> {
   public:
     static const TStatClass Class;
-    TstPrimeValues(const TStatList& list, int index) : TNumberMaskStat(list, Class, index) {}
+    TstPrimeValues(const TStatList& list, int index) : TNumberPatternStat(list, Class, index) {}
     std::string_view ClearBitLetter() const override { return "С"; }
     std::string_view SetBitLetter() const override { return "П"; }
 };
