@@ -5,7 +5,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench format clean
+.PHONY: all deps configure build run test bench format clean fuzz crash-trials
 
 all: build
 
@@ -23,6 +23,25 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Fuzzing: the parsers' fuzz targets built with clang, libFuzzer, ASan and UBSan in a folder
+# of their own, each run FUZZ_SECONDS on a scratch copy of its seed corpus. Fails when any
+# target found something.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz:
+	./scripts/install-deps.sh fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTELA_FUZZ=ON \
+	  -DQUINTELA_GUI=OFF -DQUINTELA_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+	tests/fuzz/run_fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# Crash trials: every save path killed CRASH_TRIALS times at random moments; fails when a
+# file was left damaged.
+CRASH_TRIALS ?= 200
+crash-trials: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quintela-cli crash_writer
+	python3 tests/crash/crash_trials.py $(BUILD_DIR) --trials $(CRASH_TRIALS)
 
 bench: build
 	$(BUILD_DIR)/src/cli/quintela-cli bench
