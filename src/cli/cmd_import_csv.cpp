@@ -9,8 +9,9 @@ int CmdImportCsv(TCliContext& ctx) {
     const std::string file = ctx.Args.front();
     TCliSession session(ctx);
     session.RequireCleanOpen();
-    const int added = ImportDrawsCsv(session.Archive(), file);
-    ctx.Out << added << "\n";
+    const TCsvImportResult result = ImportDrawsCsv(session.Archive(), file);
+    // A count for draws that did not reach the file would be a lie; the port printed the error.
+    if (result.Saved) ctx.Out << result.Added << "\n";
     return session.ExitCode();
 }
 

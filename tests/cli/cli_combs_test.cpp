@@ -88,7 +88,7 @@ TEST_F(CliCombsTest, WrongCallsAndFailures) {
 TEST_F(CliCombsTest, BenchPrintsEveryCaseWithItsRatioToTheCopy) {
     const TRun run = Run({"bench", "--runs", "1"});
     EXPECT_EQ(run.Code, 0) << run.Err;
-    const std::regex line(R"(([a-z-]+)\t(\d+\.\d{3})\t(\d+\.\d{2}))");
+    const std::regex line(R"(([a-z0-9-]+)\t(\d+\.\d{3})\t(\d+\.\d{2}))");
     std::istringstream lines(run.Out);
     std::vector<std::string> names;
     for (std::string text; std::getline(lines, text);) {

@@ -4,6 +4,7 @@
 
 #include "cli_fixture.h"
 #include "core/records.h"
+#include "engine/failing_writes.h"
 #include "settings/stakes_file_handle.h"
 #include "test_support.h"
 
@@ -91,9 +92,13 @@ TEST_F(CliDrawsTest, SecondCopyInTheSameFolderIsRefused) {
         const TRun r = Run(args);
         EXPECT_EQ(r.Code, 1);
         EXPECT_EQ(r.Out, "");
-        EXPECT_EQ(
-            r.Err.rfind("Невозможно получить монопольный доступ к файлам данных!\n\nВозможные причины", 0),
-            0u);
+        // The real cause comes first, then the usual guesses.
+        EXPECT_EQ(r.Err.rfind("Невозможно получить монопольный доступ к файлам данных!\n\nПричина: файл \"" +
+                                  (Dir / "Quintela_5r50.lsk").string() + "\" занят другой копией программы",
+                              0),
+                  0u)
+            << r.Err;
+        EXPECT_NE(r.Err.find("Возможные причины"), std::string::npos);
         EXPECT_NE(r.Err.find("Программа будет закрыта!"), std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(Dir / "Quintela_5r50.ldr"));
@@ -113,6 +118,37 @@ TEST_F(CliDrawsTest, PartialDrawsFileIsShownAndNeverWrittenBackShortened) {
     const TRun import = Run({"import-csv", (Dir / "more.csv").string()});
     EXPECT_EQ(import.Code, 1);
     EXPECT_EQ(test::ReadFileBytes(Dir / "Quintela_5r50.ldr"), damaged);
+}
+
+TEST_F(CliDrawsTest, SkippedLinesAreCountedByReason) {
+    test::WriteFileBytes(Dir / "in.csv",
+                         "\xEF\xBB\xBF"
+                         "1;\"13/02/2004\";32;16;29;41;36;9;7\r\n"
+                         "2147483647;\"20/02/2004\";13;50;47;7;39;2;5\r\n"
+                         "x;y\r\n"
+                         "1;\"13/02/2004\";32;16;29;41;36;9;7\r\n");
+    const TRun r = Run({"import-csv", (Dir / "in.csv").string()});
+    EXPECT_EQ(r.Code, 0) << r.Err;
+    EXPECT_EQ(r.Out, "1\n");
+    EXPECT_EQ(r.Err,
+              "Пропущено строк: 3\n"
+              "тираж с таким номером уже есть в архиве: 1\n"
+              "число полей не 8 и не 9: 1\n"
+              "номер тиража больше 2147483646: 1\n");
+    EXPECT_EQ(Run({"status"}).Out, "Архив тиражей: 1\nСледующий тираж: 2\n\n");
+}
+
+TEST_F(CliDrawsTest, NoCountIsPrintedForDrawsThatWereNotSaved) {
+    test::WriteFileBytes(Dir / "in.csv", "1;\"13/02/2004\";32;16;29;41;36;9;7\r\n");
+    TRun r;
+    {
+        test::TFailingWrites failing;
+        r = Run({"import-csv", (Dir / "in.csv").string()});
+    }
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(r.Err.rfind("Ошибка записи в файл тиражей!\n\n", 0), 0u) << r.Err;
+    EXPECT_EQ(Run({"status"}).Out, "Архив тиражей: 0\nСледующий тираж: 1\n\n");
 }
 
 TEST_F(CliDrawsTest, UnreadableCsvFails) {

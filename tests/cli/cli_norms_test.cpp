@@ -19,14 +19,16 @@ class CliNormsTest : public TCliTest {
   protected:
     void SetUp() override { ImportThreeDraws(); }
 
-    // A trailer-only file for every method with a norm except the codes given.
+    // A trailer-only file (a method with no values) for every method with a norm except the
+    // codes given.
     void PlaceOldFilesExcept(const std::set<std::string>& codes) {
         TEngine engine(Dir.Path());
         engine.Stats().Build();
         std::filesystem::create_directories(Dir / "Prefetchs");
         for (int i = 0; i < engine.Stats().Count(); ++i)
             if (engine.Stats().HasNorm(i) && !codes.count(engine.Stats().Code(i)))
-                test::WriteFileBytes(engine.NormFiles().NormFileName(i), std::string(12, '\0'));
+                test::WriteFileBytes(engine.NormFiles().NormFileName(i),
+                                     std::string("\xFF\xFF\xFF\x7F") + std::string(8, '\0'));
     }
 };
 

@@ -66,6 +66,28 @@ TEST_F(DrawsArchiveTest, EmptyArchive) {
     EXPECT_EQ(Archive.HiddenDrawText(0), "");
 }
 
+TEST_F(DrawsArchiveTest, LargestNumberInAFileIsFollowedInAWideType) {
+    // A file written elsewhere may hold the largest 32-bit number; it loads unchanged, the
+    // next number is told right and no draw can be added after it.
+    TDrawRec last = MakeDraw(0);
+    last.Number = 2147483647;
+    WriteFileBytes(File, RecordBytes({MakeDraw(0), last}));
+    ASSERT_TRUE(Archive.LoadDrawsFile());
+    EXPECT_EQ(Archive.NextDrawNumber(0), 2147483648LL);
+    EXPECT_EQ(Archive.StatusPanels()[1], "Следующий тираж: 2147483648");
+    try {
+        Archive.NewDrawTemplate();
+        FAIL() << "a draw after the largest number";
+    } catch (const EQuintelaError& e) {
+        EXPECT_STREQ(e.what(), "Номер тиража 2147483648 вне допустимых пределов (1..2147483646).");
+    }
+    TDrawRec beyond = MakeDraw(2);
+    beyond.Number = 2147483647;
+    EXPECT_THROW(Archive.AddDraw(beyond), EQuintelaError);
+    EXPECT_EQ(Archive.Count(), 2);
+    EXPECT_EQ(ReadFileBytes(File), RecordBytes({MakeDraw(0), last}));
+}
+
 TEST_F(DrawsArchiveTest, FileIsTwentyFourBytesPerDrawAndLoadsBack) {
     Fill(10);
     ASSERT_TRUE(Archive.SaveDrawsFile());

@@ -7,6 +7,7 @@
 #include "archive/draws_archive.h"
 #include "core/dates.h"
 #include "core/errors.h"
+#include "failing_writes.h"
 #include "recording_port.h"
 #include "test_support.h"
 
@@ -79,8 +80,10 @@ class DrawsCsvTest : public ::testing::Test {
 
 TEST_F(DrawsCsvTest, RealArchiveRoundTripsByteForByte) {
     const std::string original = test::ReadFileBytes(test::DrawsHistoryCsv());
-    const int added = ImportDrawsCsv(Archive, test::DrawsHistoryCsv());
-    EXPECT_EQ(added, 1996);
+    const TCsvImportResult first = ImportDrawsCsv(Archive, test::DrawsHistoryCsv());
+    EXPECT_EQ(first.Added, 1996);
+    EXPECT_EQ(first.Skipped(), 0);
+    EXPECT_TRUE(first.Saved);
     EXPECT_EQ(std::filesystem::file_size(Archive.FilePath()), 1996u * 24u);
     for (const TDrawRec& d : Archive.Draws()) {
         ASSERT_EQ(d.Reserved[0], 0);
@@ -88,7 +91,9 @@ TEST_F(DrawsCsvTest, RealArchiveRoundTripsByteForByte) {
     }
     ExportDrawsCsv(Archive, Dir / "out.csv");
     EXPECT_EQ(test::ReadFileBytes(Dir / "out.csv"), original);
-    EXPECT_EQ(ImportDrawsCsv(Archive, Dir / "out.csv"), 0);
+    const TCsvImportResult again = ImportDrawsCsv(Archive, Dir / "out.csv");
+    EXPECT_EQ(again.Added, 0);
+    EXPECT_EQ(again.AlreadyInArchive, 1996);
     EXPECT_EQ(Archive.Count(), 1996);
     EXPECT_EQ(Busy.Value(), 0);
     EXPECT_TRUE(Recorder.Errors.empty());
@@ -112,7 +117,21 @@ TEST_F(DrawsCsvTest, MalformedLinesAreSkippedAndNumberlessLinesNumbered) {
                          "\"04/01/2010\";8;9;10;11;12;1;2\n"
                          "300;\"05/01/2010\";1;2;3;4;5;6;7\r\n"
                          "300;\"06/01/2010\";1;2;3;4;5;6;7\r\n");  // repeated in the same file
-    EXPECT_EQ(ImportDrawsCsv(Archive, Dir / "in.csv"), 3);
+    const TCsvImportResult result = ImportDrawsCsv(Archive, Dir / "in.csv");
+    EXPECT_EQ(result.Added, 3);
+    EXPECT_EQ(result.AlreadyInArchive, 2);
+    EXPECT_EQ(result.NumberNotPositive, 2);
+    EXPECT_EQ(result.WrongFieldCount, 3);
+    EXPECT_EQ(result.ValueOutOfRange, 0);
+    EXPECT_EQ(result.NumberTooLarge, 0);
+    // The skipped lines are told, not dropped in silence.
+    ASSERT_EQ(Recorder.Messages.size(), 1u);
+    EXPECT_EQ(Recorder.Messages[0].Kind, TMessageKind::Information);
+    EXPECT_EQ(Recorder.Messages[0].Text,
+              "Пропущено строк: 7\r"
+              "тираж с таким номером уже есть в архиве: 2\r"
+              "число полей не 8 и не 9: 3\r"
+              "номер тиража не больше 0 или не число: 2");
     ASSERT_EQ(Archive.Count(), 103);
     EXPECT_EQ(Archive.At(100).Number, 101);
     EXPECT_EQ(Archive.At(101).Number, 102);
@@ -120,6 +139,52 @@ TEST_F(DrawsCsvTest, MalformedLinesAreSkippedAndNumberlessLinesNumbered) {
     EXPECT_EQ(Archive.At(102).Number, 300);
     EXPECT_EQ(DrawDateText(Archive.At(102)), "05/01/2010");
     EXPECT_EQ(Archive.StatusPanels()[0], "Архив тиражей: 103");  // the save refreshed the list
+}
+
+TEST_F(DrawsCsvTest, ByteOrderMarkIsSkipped) {
+    test::WriteFileBytes(Dir / "bom.csv",
+                         "\xEF\xBB\xBF"
+                         "7;\"13/02/2004\";32;16;29;41;36;9;7\r\n"
+                         "8;\"20/02/2004\";1;2;3;4;5;6;7\r\n");
+    const TCsvImportResult result = ImportDrawsCsv(Archive, Dir / "bom.csv");
+    EXPECT_EQ(result.Added, 2);
+    EXPECT_EQ(result.Skipped(), 0);
+    ASSERT_EQ(Archive.Count(), 2);
+    EXPECT_EQ(Archive.At(0).Number, 7);
+    EXPECT_EQ(DrawDateText(Archive.At(0)), "13/02/2004");
+    EXPECT_TRUE(Recorder.Messages.empty());
+}
+
+TEST_F(DrawsCsvTest, NumbersThatCannotBeFollowedAreRefused) {
+    test::WriteFileBytes(Dir / "big.csv",
+                         "2147483646;\"01/01/2010\";1;2;3;4;5;6;7\r\n"
+                         "2147483647;\"02/01/2010\";1;2;3;4;5;6;7\r\n"
+                         "1;\"03/01/2010\";1;2;3;4;5;6;7;300\r\n"
+                         "2;\"03/01/2010\";1;2;3;4;300;6;7\r\n");
+    const TCsvImportResult result = ImportDrawsCsv(Archive, Dir / "big.csv");
+    EXPECT_EQ(result.Added, 1);
+    EXPECT_EQ(result.NumberTooLarge, 1);
+    EXPECT_EQ(result.WrongFieldCount, 1);
+    EXPECT_EQ(result.ValueOutOfRange, 1);
+    EXPECT_NE(ImportSkipReport(result).find("номер тиража больше 2147483646: 1"), std::string::npos);
+    ASSERT_EQ(Archive.Count(), 1);
+    EXPECT_EQ(Archive.StatusPanels()[1], "Следующий тираж: 2147483647");
+    // The newest number is the largest kept: no draw can be added after it.
+    EXPECT_THROW(Archive.NewDrawTemplate(), EQuintelaError);
+}
+
+TEST_F(DrawsCsvTest, CountIsOnlyGoodWhenTheSaveWorked) {
+    test::WriteFileBytes(Dir / "in.csv", "1;\"01/01/2010\";1;2;3;4;5;6;7\r\n");
+    TCsvImportResult result;
+    {
+        test::TFailingWrites failing;
+        result = ImportDrawsCsv(Archive, Dir / "in.csv");
+    }
+    EXPECT_FALSE(result.Saved);
+    EXPECT_EQ(Archive.Count(), 1);  // kept in memory for the next save
+    ASSERT_EQ(Recorder.Errors.size(), 1u);
+    EXPECT_EQ(Recorder.Errors[0].rfind("Ошибка записи в файл тиражей!", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(Archive.FilePath()));
 }
 
 TEST_F(DrawsCsvTest, UnreadableFileAddsNothing) {

@@ -18,8 +18,6 @@ namespace keys = main_window_keys;
 
 constexpr const char* BuildErrorStart =
     "Ошибка создания файла данных для полного набора вариантов!\r\rИмя файла: ";
-constexpr const char* OpenErrorStart =
-    "Ошибка открытия файла данных для полного набора вариантов!\r\rИмя файла: ";
 
 // A user's working list with something to undo.
 void MakeUserList(TCombStore& store) {
@@ -108,14 +106,52 @@ TEST_F(NormsTest, OpeningReadsTheFileOrBuildsAMissingOrEmptyOne) {
     EXPECT_TRUE(Port.Errors.empty());
 }
 
-TEST_F(NormsTest, ADamagedFileIsReportedAndLeftAlone) {
+// Files of the right size that no build could have written.
+const struct {
+    const char* What;
+    std::string Bytes;
+} DamagedNumsFiles[] = {
+    {"not whole records", std::string(13, '\1')},
+    {"keys out of order", NormFileBytes({{7, 4}, {3, 10}}, 4, 10)},
+    {"a key repeated", NormFileBytes({{3, 4}, {3, 10}}, 4, 10)},
+    {"a key the method cannot have", NormFileBytes({{3, 10}, {51, 4}}, 4, 10)},
+    {"a count of zero", NormFileBytes({{3, 0}, {7, 4}}, 0, 4)},
+    {"a negative count", NormFileBytes({{3, -5}, {7, 4}}, -5, 4)},
+    {"a trailer that is not the smallest and largest count", NormFileBytes({{3, 10}, {7, 4}}, 0, -1)},
+    {"a trailer with its last field set", NormFileBytes({{3, 10}, {7, 4}}, 4, 10).replace(32, 1, "\1")},
+};
+
+constexpr const char* DamagedWarningStart =
+    "Файл данных для полного набора вариантов повреждён и будет создан заново.\r\rИмя файла: ";
+
+TEST_F(NormsTest, ADamagedFileIsReportedAndBuiltAgain) {
     Engine.StatsView().SetPrefetchsEnabled(true);
     std::filesystem::create_directories(Norms().Folder());
-    WriteFileBytes(File("EVEN"), std::string(13, '\1'));
-    EXPECT_FALSE(Norms().OpenNormFile(Entry("EVEN")));
-    ASSERT_EQ(Port.Errors.size(), 1u);
-    EXPECT_EQ(Port.Errors[0].rfind(OpenErrorStart + File("EVEN").string() + "\r\r", 0), 0u) << Port.Errors[0];
-    EXPECT_EQ(ReadFileBytes(File("EVEN")), std::string(13, '\1'));
+    for (const auto& damaged : DamagedNumsFiles) {
+        WriteFileBytes(File("NUMS"), damaged.Bytes);
+        Port.Messages.clear();
+        const auto norm = Norms().OpenNormFile(Entry("NUMS"));
+        ASSERT_TRUE(norm) << damaged.What;
+        EXPECT_EQ(norm->Records.size(), 50u) << damaged.What;
+        EXPECT_EQ(norm->FMin, 211876) << damaged.What;
+        EXPECT_EQ(std::filesystem::file_size(File("NUMS")), 612u) << damaged.What;
+        ASSERT_EQ(Port.Messages.size(), 1u) << damaged.What;
+        EXPECT_EQ(Port.Messages[0].Kind, TMessageKind::Warning);
+        EXPECT_EQ(Port.Messages[0].Text.rfind(DamagedWarningStart + File("NUMS").string() + "\r\r", 0), 0u)
+            << Port.Messages[0].Text;
+    }
+    EXPECT_TRUE(Port.Errors.empty());
+}
+
+TEST_F(NormsTest, TheRefreshRebuildsADamagedFileLikeAMissingOne) {
+    Engine.StatsView().SetPrefetchsEnabled(true);
+    PlaceOldFilesExcept({});
+    WriteFileBytes(File("NUMS"), DamagedNumsFiles[3].Bytes);
+    EXPECT_EQ(CodesOf(Norms().UpdateNormFiles(false, 0)), (std::set<std::string>{"NUMS"}));
+    EXPECT_EQ(RebuiltCodes(), (std::set<std::string>{"NUMS"}));
+    EXPECT_EQ(std::filesystem::file_size(File("NUMS")), 612u);
+    ASSERT_EQ(Port.Messages.size(), 1u);
+    EXPECT_EQ(Port.Messages[0].Text.rfind(DamagedWarningStart + File("NUMS").string(), 0), 0u);
 }
 
 TEST_F(NormsTest, AFailedBuildLeavesNoFileAndTheViewGoesOnWithoutTheFullSet) {

@@ -29,8 +29,9 @@ struct TProgressRecordingPort : TRecordingPort {
 std::string NormFileBytes(const std::vector<std::pair<uint16_t, int32_t>>& records, int32_t fmin,
                           int32_t fmax);
 
-// A file that stands for a norm file built earlier: a trailer only, with counts no pass gives.
-inline const std::string OldNormFile = NormFileBytes({}, 7, 7);
+// A file that stands for a norm file built earlier: a whole file that no pass gives (no
+// values at all, and the trailer that goes with none).
+inline const std::string OldNormFile = NormFileBytes({}, 2147483647, 0);
 
 class NormsTest : public ::testing::Test {
   protected:

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
 
 #include "app/engine.h"
 #include "core/errors.h"
@@ -37,7 +42,9 @@ TEST(StakesFileHandle, SecondOpenInTheSameFolderIsRefused) {
         second.Open(path);
         FAIL() << "second lock granted";
     } catch (const EQuintelaError& e) {
-        EXPECT_STREQ(e.what(), ExclusiveAccessMessage);
+        EXPECT_EQ(std::string(e.what()),
+                  ExclusiveAccessMessage("файл \"" + path.string() + "\" занят другой копией программы (" +
+                                         second.LastSystemError() + ")"));
     }
     EXPECT_FALSE(second.IsOpen());
     EXPECT_TRUE(first.IsOpen());
@@ -48,8 +55,57 @@ TEST(StakesFileHandle, SecondOpenInTheSameFolderIsRefused) {
 TEST(StakesFileHandle, UnwritableFolderIsRefused) {
     test::TTempDir dir;
     TStakesFileHandle handle;
-    EXPECT_THROW(handle.Open(dir / "no-such-folder" / "Quintela_5r50.lsk"), EQuintelaError);
-    EXPECT_FALSE(handle.LastSystemError().empty());
+    const auto path = dir / "no-such-folder" / "Quintela_5r50.lsk";
+    try {
+        handle.Open(path);
+        FAIL() << "opened a file in a missing folder";
+    } catch (const EQuintelaError& e) {
+        // The system's own reason is shown, not only the guesses.
+        EXPECT_EQ(handle.LastSystemError(), std::strerror(ENOENT));
+        EXPECT_NE(
+            std::string(e.what()).find("Причина: файл \"" + path.string() + "\": " + std::strerror(ENOENT)),
+            std::string::npos);
+    }
+}
+
+// Runs body as an ordinary user: in a child process that gives up root first, since root
+// writes into read-only folders. The child's exit code is the number of failed checks.
+int RunAsOrdinaryUser(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+}
+
+TEST(StakesFileHandle, ReadOnlyFolderIsRefusedWithTheSystemsReason) {
+    test::TTempDir dir;
+    const auto path = dir / "Quintela_5r50.lsk";
+    test::WriteFileBytes(path, "");
+    // The stakes file itself may be written; only the folder takes no new files.
+    std::filesystem::permissions(path, std::filesystem::perms::all);
+    std::filesystem::permissions(
+        dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                        std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                        std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    const int failed = RunAsOrdinaryUser([&path] {
+        TStakesFileHandle handle;
+        try {
+            handle.Open(path);
+            return 1;
+        } catch (const EQuintelaError& e) {
+            const std::string text = e.what();
+            return (text.find("Причина: нет записи в папку") == std::string::npos) +
+                   (text.find(std::strerror(EACCES)) == std::string::npos) + (handle.IsOpen() ? 1 : 0);
+        }
+    });
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(failed, 0);
+    // Nothing was left behind by the check.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
 class StartupTest : public ::testing::Test {
@@ -186,7 +242,8 @@ TEST_F(StartupTest, CommandLineModesEndTheProgram) {
 }
 
 TEST_F(StartupTest, NoDownloadToOfferAsksNothing) {
-    test::WriteFileBytes(Engine.DataFile(".frm"), "[TFormMain]\r\nAutoUpdates=0\r\nDownloadDrawsOnStart=0\r\n");
+    test::WriteFileBytes(Engine.DataFile(".frm"),
+                         "[TFormMain]\r\nAutoUpdates=0\r\nDownloadDrawsOnStart=0\r\n");
     TEngine engine(Dir.Path(), &Recorder);
     TStartupSequence s(engine, {});
     RecordAll(s);
@@ -235,7 +292,8 @@ TEST_F(StartupTest, SecondCopyInTheSameFolderEnds) {
     s.RunPhase1();
     Steps.clear();
     EXPECT_EQ(s.RunPhase2(), TPhase2Result::EndProgram);
-    EXPECT_EQ(Recorder.Errors, (std::vector<std::string>{ExclusiveAccessMessage}));
+    ASSERT_EQ(Recorder.Errors.size(), 1u);
+    EXPECT_NE(Recorder.Errors[0].find("занят другой копией программы"), std::string::npos);
     EXPECT_EQ(std::find(Steps.begin(), Steps.end(), "BuildCombinationList"), Steps.end());
     EXPECT_TRUE(first.IsOpen());
 }

@@ -70,7 +70,8 @@ TEST_F(Screenshots, MainWindowAndDialogs) {
     Save(*Window->UserPort().WaitWindow(), "wait-window");
     Window->UserPort().WaitClose();
 
-    auto refusal = MakeMessageBox(Window.get(), TMessageKind::Error, MessageText(ExclusiveAccessMessage));
+    auto refusal = MakeMessageBox(Window.get(), TMessageKind::Error, MessageText(ExclusiveAccessMessage(
+        "файл \"Quintela_5r50.lsk\" занят другой копией программы (Resource temporarily unavailable)")));
     refusal->show();
     Save(*refusal, "exclusive-access-error");
     auto question = MakeQuestionBox(Window.get(), MessageTitle(TMessageKind::Caution),

@@ -140,11 +140,11 @@ TCombRec TDrawsArchive::DrawCombAt(int backIndex) const {
     return DrawToComb(FDraws[index]);
 }
 
-int TDrawsArchive::NextDrawNumber(int backIndex) const {
+int64_t TDrawsArchive::NextDrawNumber(int backIndex) const {
     if (Empty()) return 1;
     const int index = BackToArchiveIndex(backIndex);
     if (index < 0 || index > High()) return -1;
-    return FDraws[index].Number + 1;
+    return int64_t{FDraws[index].Number} + 1;
 }
 
 std::string TDrawsArchive::HiddenDrawText(int backIndex) const {
@@ -243,6 +243,7 @@ void TDrawsArchive::DeleteDrawsOfRows(std::vector<int> rows) {
 }
 
 void TDrawsArchive::AddDraw(const TDrawRec& draw) {
+    CheckDrawNumber(draw.Number);
     AppendDraw(draw);
     SaveDrawsFile();
     RecalculateViews(false);
@@ -255,9 +256,20 @@ void TDrawsArchive::EditDrawOfRow(int row, const TDrawRec& draw) {
 }
 
 TDrawRec TDrawsArchive::NewDrawTemplate() const {
+    const int64_t number = NextDrawNumber(0);
+    CheckDrawNumber(number);
     TDrawRec draw;
-    draw.Number = NextDrawNumber(0);
+    draw.Number = static_cast<int32_t>(number);
     return draw;
+}
+
+std::string DrawNumberRangeMessage(int64_t number) {
+    return "Номер тиража " + std::to_string(number) + " вне допустимых пределов (1.." +
+           std::to_string(MaxDrawNumber) + ").";
+}
+
+void CheckDrawNumber(int64_t number) {
+    if (number < 1 || number > MaxDrawNumber) throw EQuintelaError(DrawNumberRangeMessage(number));
 }
 
 // ---- the draw dialog -------------------------------------------------------------------

@@ -81,8 +81,9 @@ class TDrawsArchive {
     // ---- look-ups ---------------------------------------------------------------------
     // Five main numbers (drawn order) of the draw at a back index; zeros outside the archive.
     TCombRec DrawCombAt(int backIndex) const;
-    // 1 for an empty archive, -1 outside 0..High, else that draw's number + 1.
-    int NextDrawNumber(int backIndex) const;
+    // 1 for an empty archive, -1 outside 0..High, else that draw's number + 1 (wide: a file
+    // written elsewhere may hold the largest 32-bit number).
+    int64_t NextDrawNumber(int backIndex) const;
     // Main numbers of the draw after the one at back index b, joined by ";", when 0 < b < Count.
     std::string HiddenDrawText(int backIndex) const;
     // Date number yyyymmdd of the draw at a back index plus days; 20040213 for an empty
@@ -114,9 +115,11 @@ class TDrawsArchive {
     // deletions were made (they stay in memory and are saved with the next save).
     void DeleteDrawsOfRows(std::vector<int> rows);
     // Appends a new draw / replaces the draw shown in a list row, saves, recalculates views.
+    // A number outside 1..MaxDrawNumber throws DrawNumberRangeMessage.
     void AddDraw(const TDrawRec& draw);
     void EditDrawOfRow(int row, const TDrawRec& draw);
-    // The zeroed record a new draw starts from: number NextDrawNumber(0).
+    // The zeroed record a new draw starts from: number NextDrawNumber(0). Throws
+    // DrawNumberRangeMessage when that number is above MaxDrawNumber.
     TDrawRec NewDrawTemplate() const;
 
     // ---- listeners (set by the window or the engine owner) -------------------------------
@@ -141,6 +144,11 @@ class TDrawsArchive {
     int FListRowCount = 0;
     std::array<std::string, 3> FPanels;
 };
+
+// "Номер тиража %d вне допустимых пределов (1..2147483646)."
+std::string DrawNumberRangeMessage(int64_t number);
+// Throws EQuintelaError(DrawNumberRangeMessage) for a number outside 1..MaxDrawNumber.
+void CheckDrawNumber(int64_t number);
 
 // ---- the draw dialog ("Данные тиража") ----------------------------------------------------
 

@@ -3,8 +3,10 @@
 #include "archive/draws_archive.h"
 #include "core/dates.h"
 #include "core/errors.h"
+#include "core/key_hash_set.h"
 #include "core/text_encoding.h"
 #include "core/text_forms.h"
+#include "support/atomic_file.h"
 
 namespace quintela {
 
@@ -28,6 +30,12 @@ std::string QuoteField(std::string_view text, char quote) {
     return out;
 }
 
+bool IsBlankLine(std::string_view line) {
+    for (char c : line)
+        if (static_cast<unsigned char>(c) > ' ') return false;
+    return true;
+}
+
 bool ReadByte(std::string_view field, uint8_t& out) {
     const int value = ParseIntOrZero(field);
     if (value < 0 || value > 255) return false;
@@ -37,8 +45,17 @@ bool ReadByte(std::string_view field, uint8_t& out) {
 
 }  // namespace
 
-std::vector<std::string> SplitDelimitedText(std::string_view line, char delimiter, char quote) {
-    std::vector<std::string> fields;
+void SplitDelimitedTextInto(std::string_view line, std::vector<std::string>& fields, char delimiter,
+                            char quote) {
+    // The strings of a reused vector keep their room, so a file of short fields is split
+    // without allocating.
+    size_t used = 0;
+    auto next = [&fields, &used]() -> std::string& {
+        if (used == fields.size()) fields.emplace_back();
+        std::string& field = fields[used++];
+        field.clear();
+        return field;
+    };
     size_t p = 0;
     const size_t n = line.size();
     auto skipBlanks = [&] {
@@ -46,7 +63,7 @@ std::vector<std::string> SplitDelimitedText(std::string_view line, char delimite
     };
     skipBlanks();
     while (p < n && line[p] != '\0') {
-        std::string field;
+        std::string& field = next();
         if (line[p] == quote) {
             ++p;
             while (p < n) {
@@ -66,14 +83,19 @@ std::vector<std::string> SplitDelimitedText(std::string_view line, char delimite
             while (p < n && !IsBlank(line[p]) && line[p] != '\0' && line[p] != delimiter) ++p;
             field.assign(line.substr(start, p - start));
         }
-        fields.push_back(std::move(field));
         skipBlanks();
         if (p < n && line[p] == delimiter) {
-            if (p + 1 == n) fields.emplace_back();
+            if (p + 1 == n) next();
             ++p;
             skipBlanks();
         }
     }
+    fields.resize(used);
+}
+
+std::vector<std::string> SplitDelimitedText(std::string_view line, char delimiter, char quote) {
+    std::vector<std::string> fields;
+    SplitDelimitedTextInto(line, fields, delimiter, quote);
     return fields;
 }
 
@@ -84,8 +106,15 @@ std::string DrawToCsvLine(const TDrawRec& draw) {
     return line;
 }
 
-std::optional<TDrawRec> CsvLineToDraw(std::string_view line, int numberIfMissing) {
-    const auto fields = SplitDelimitedText(line);
+namespace {
+
+std::optional<TDrawRec> FieldsToDraw(const std::vector<std::string>& fields, int numberIfMissing,
+                                     TCsvLineFault* fault) {
+    auto fail = [fault](TCsvLineFault why) {
+        if (fault) *fault = why;
+        return std::nullopt;
+    };
+    if (fault) *fault = TCsvLineFault::None;
     size_t f = 0;
     TDrawRec draw;
     if (fields.size() == FieldsWithNumber) {
@@ -93,29 +122,68 @@ std::optional<TDrawRec> CsvLineToDraw(std::string_view line, int numberIfMissing
     } else if (fields.size() == FieldsWithoutNumber) {
         draw.Number = numberIfMissing;
     } else {
-        return std::nullopt;
+        return fail(TCsvLineFault::FieldCount);
     }
     SetDrawDateText(draw, fields[f++]);
     for (uint8_t& n : draw.Nums)
-        if (!ReadByte(fields[f++], n)) return std::nullopt;
+        if (!ReadByte(fields[f++], n)) return fail(TCsvLineFault::ByteRange);
     for (uint8_t& e : draw.Extras)
-        if (!ReadByte(fields[f++], e)) return std::nullopt;
+        if (!ReadByte(fields[f++], e)) return fail(TCsvLineFault::ByteRange);
     return draw;
 }
 
-int ImportDrawsCsv(TDrawsArchive& archive, const std::filesystem::path& file) {
+}  // namespace
+
+std::optional<TDrawRec> CsvLineToDraw(std::string_view line, int numberIfMissing, TCsvLineFault* fault) {
+    return FieldsToDraw(SplitDelimitedText(line), numberIfMissing, fault);
+}
+
+TCsvImportResult ImportDrawsCsv(TDrawsArchive& archive, const std::filesystem::path& file) {
     TBusyScope busy(archive.Busy(), archive.Port(), ImportStatusText(file));
-    const std::vector<std::string> lines = ReadTextFileLines(file.string());
-    int added = 0;
-    for (const std::string& line : lines) {
-        if (Trim(line).empty()) continue;
-        const auto draw = CsvLineToDraw(line, archive.Count() + 1);
-        if (!draw || draw->Number <= 0 || archive.FindDrawIndex(draw->Number) >= 0) continue;
-        archive.AppendDraw(*draw);
-        ++added;
-    }
-    archive.SaveDrawsFile();
-    return added;
+    const std::string text = DecodeTextFile(ReadWholeFile(file));
+
+    // The numbers already present, so that each look-up is constant time however long the file.
+    TKeyHashSet<int32_t> present;
+    present.Reserve(archive.Draws().size() + text.size() / 32);
+    for (const TDrawRec& draw : archive.Draws()) present.Insert(draw.Number);
+
+    TCsvImportResult result;
+    std::vector<std::string> fields;
+    ForEachLine(text, [&](std::string_view line) {
+        if (IsBlankLine(line)) return;
+        SplitDelimitedTextInto(line, fields, ';', '"');
+        TCsvLineFault fault;
+        const auto draw = FieldsToDraw(fields, archive.Count() + 1, &fault);
+        if (!draw) {
+            ++(fault == TCsvLineFault::FieldCount ? result.WrongFieldCount : result.ValueOutOfRange);
+        } else if (draw->Number <= 0) {
+            ++result.NumberNotPositive;
+        } else if (draw->Number > MaxDrawNumber) {
+            ++result.NumberTooLarge;
+        } else if (!present.Insert(draw->Number)) {
+            ++result.AlreadyInArchive;
+        } else {
+            archive.AppendDraw(*draw);
+            ++result.Added;
+        }
+    });
+    result.Saved = archive.SaveDrawsFile();
+    if (result.Skipped() > 0) archive.Port().ShowMessage(TMessageKind::Information, ImportSkipReport(result));
+    return result;
+}
+
+std::string ImportSkipReport(const TCsvImportResult& result) {
+    if (result.Skipped() == 0) return {};
+    std::string text = "Пропущено строк: " + std::to_string(result.Skipped());
+    auto reason = [&text](int count, const std::string& why) {
+        if (count > 0) text += "\r" + why + ": " + std::to_string(count);
+    };
+    reason(result.AlreadyInArchive, "тираж с таким номером уже есть в архиве");
+    reason(result.WrongFieldCount, "число полей не 8 и не 9");
+    reason(result.ValueOutOfRange, "число вне пределов 0..255");
+    reason(result.NumberNotPositive, "номер тиража не больше 0 или не число");
+    reason(result.NumberTooLarge, "номер тиража больше " + std::to_string(MaxDrawNumber));
+    return text;
 }
 
 void ExportDrawsCsv(const TDrawsArchive& archive, const std::filesystem::path& file) {

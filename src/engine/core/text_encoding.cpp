@@ -55,6 +55,10 @@ const std::unordered_map<uint32_t, uint8_t>& ReverseTable() {
 }  // namespace
 
 std::string Cp1251ToUtf8(std::string_view text) {
+    // Most files are plain ASCII, which is the same in both.
+    bool ascii = true;
+    for (unsigned char c : text) ascii = ascii && c < 0x80;
+    if (ascii) return std::string(text);
     std::string out;
     out.reserve(text.size() * 2);
     for (unsigned char c : text) {
@@ -97,8 +101,10 @@ std::string Utf8ToCp1251(std::string_view text) {
         bool ok = i + len <= text.size();
         for (int k = 1; ok && k < len; ++k) {
             const unsigned char cc = static_cast<unsigned char>(text[i + k]);
-            if ((cc & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (cc & 0x3F);
+            if ((cc & 0xC0) != 0x80)
+                ok = false;
+            else
+                cp = (cp << 6) | (cc & 0x3F);
         }
         if (!ok) {
             out += '?';
@@ -118,21 +124,7 @@ std::string Utf8ToCp1251(std::string_view text) {
 
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
-    std::string cur;
-    size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(std::move(cur));
-            cur.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            ++i;
-            continue;
-        }
-        cur += c;
-        ++i;
-    }
-    if (!cur.empty()) lines.push_back(std::move(cur));
+    ForEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
@@ -145,8 +137,17 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
     return out;
 }
 
+std::string DecodeTextFile(std::string bytes) {
+    // Other programs save CSV and text as UTF-8 with a byte-order mark; such a file is UTF-8.
+    if (std::string_view(bytes).starts_with(Utf8ByteOrderMark))
+        return bytes.erase(0, Utf8ByteOrderMark.size());
+    bool ascii = true;
+    for (unsigned char c : bytes) ascii = ascii && c < 0x80;
+    return ascii ? bytes : Cp1251ToUtf8(bytes);
+}
+
 std::vector<std::string> ReadTextFileLines(const std::string& path) {
-    return SplitLines(Cp1251ToUtf8(ReadWholeFile(path)));
+    return SplitLines(DecodeTextFile(ReadWholeFile(path)));
 }
 
 void WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines) {

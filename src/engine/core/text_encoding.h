@@ -10,12 +10,32 @@ std::string Cp1251ToUtf8(std::string_view text);
 // Characters without a Windows-1251 form become '?'.
 std::string Utf8ToCp1251(std::string_view text);
 
-// Splits at CR LF, CR or LF; a final line end does not add an empty line.
+// Calls f with each line of the text, split at CR LF, CR or LF; a final line end does not
+// add an empty line. The views point into text.
+template <typename F>
+void ForEachLine(std::string_view text, F&& f) {
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            f(text.substr(start));
+            return;
+        }
+        f(text.substr(start, end - start));
+        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    }
+}
+// The lines of ForEachLine as strings.
 std::vector<std::string> SplitLines(std::string_view text);
 // Joins lines, each ended by CR LF.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 
-// Reads a Windows-1251 text file as UTF-8 lines / writes UTF-8 lines as Windows-1251 CR LF
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+// The UTF-8 text of a file's bytes: Windows-1251, or UTF-8 when they start with the
+// byte-order mark (which is dropped).
+std::string DecodeTextFile(std::string bytes);
+
+// Reads a Windows-1251 (or marked UTF-8) text file as UTF-8 lines / writes UTF-8 lines as Windows-1251 CR LF
 // through a temporary file and a rename. Both throw EQuintelaError with the system's text.
 std::vector<std::string> ReadTextFileLines(const std::string& path);
 void WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines);

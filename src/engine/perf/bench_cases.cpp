@@ -6,6 +6,7 @@ std::vector<TBenchCase> BenchCases() {
     std::vector<TBenchCase> cases;
     AppendCombsBenchCases(cases);
     AppendNormsBenchCases(cases);
+    AppendArchiveBenchCases(cases);
     return cases;
 }
 

@@ -27,5 +27,6 @@ std::vector<TBenchCase> BenchCases();
 // The groups.
 void AppendCombsBenchCases(std::vector<TBenchCase>& cases);
 void AppendNormsBenchCases(std::vector<TBenchCase>& cases);
+void AppendArchiveBenchCases(std::vector<TBenchCase>& cases);
 
 }  // namespace quintela

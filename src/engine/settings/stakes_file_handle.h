@@ -7,8 +7,8 @@
 
 namespace quintela {
 
-// The message shown when the lock cannot be had; the program then ends.
-extern const char* const ExclusiveAccessMessage;
+// The message shown when the lock cannot be had, naming the cause; the program then ends.
+std::string ExclusiveAccessMessage(const std::string& cause);
 
 class TStakesFileHandle {
   public:
@@ -17,9 +17,10 @@ class TStakesFileHandle {
     TStakesFileHandle(const TStakesFileHandle&) = delete;
     TStakesFileHandle& operator=(const TStakesFileHandle&) = delete;
 
-    // Opens the file for reading and writing (creating it when absent) and takes an exclusive
-    // lock without waiting. Throws EQuintelaError(ExclusiveAccessMessage) when either fails;
-    // the system's reason is kept in LastSystemError().
+    // Opens the file for reading and writing (creating it when absent), takes an exclusive
+    // lock without waiting and makes sure its folder takes new files. Throws
+    // EQuintelaError(ExclusiveAccessMessage) naming the file or folder and the system's reason
+    // when any of it fails; the reason is also kept in LastSystemError().
     void Open(const std::filesystem::path& path);
     void Close();
     bool IsOpen() const { return FDescriptor >= 0; }

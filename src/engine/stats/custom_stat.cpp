@@ -19,6 +19,8 @@ int32_t TCustomStat::TextToValue(std::string_view text) const {
 
 void TCustomStat::AddAllValues(int /*last*/, TStatDrawArray& /*rows*/) { FRow = TStatDraw{}; }
 
+bool TCustomStat::CanHaveValue(const TStatKey& /*key*/) const { return true; }
+
 TDrawRec TCustomStat::GetDraw(int index, bool sorted) const {
     if (index < 0 || index >= static_cast<int>(FDraws.size())) return TDrawRec{};
     TDrawRec draw = FDraws[index];

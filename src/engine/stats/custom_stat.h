@@ -94,8 +94,12 @@ class TCustomStat {
     virtual int32_t ParseValue(std::string_view text) const;
     // ParseValue for single-value methods, else 0.
     virtual int32_t TextToValue(std::string_view text) const;
-    // Resets Row to zeros; methods then list every value they can produce with Count 0.
+    // Resets Row to zeros; methods then list the values they show before any draw has them,
+    // with Count 0.
     virtual void AddAllValues(int last, TStatDrawArray& rows);
+    // Whether some combination or draw can give the value; a norm file holding any other key
+    // is damaged. Methods whose values are bounded say so; the others answer true.
+    virtual bool CanHaveValue(const TStatKey& key) const;
     // CurDraw := draw `index`; for D methods RefDraw := draw `refIndex`. Outside the archive
     // a draw reads as all zeros.
     virtual void LoadDraws(int index, int refIndex, bool sorted);

@@ -89,12 +89,32 @@ std::optional<TNormDistribution> TNormFiles::BuildNormFile(int entry) {
     }
 }
 
+TNormDistribution TNormFiles::ReadNormFile(int entry) const {
+    TNormDistribution norm = DecodeNormFile(ReadWholeFile(NormFileName(entry)));
+    const auto stat = FList.CreateStat(entry);
+    CheckNormKeys(norm, [&stat](const TStatKey& key) { return stat->CanHaveValue(key); });
+    return norm;
+}
+
+bool TNormFiles::NormFileSound(int entry, const std::filesystem::path& file) const {
+    try {
+        ReadNormFile(entry);
+        return true;
+    } catch (const ENormFileDamaged& e) {
+        Port().ShowMessage(TMessageKind::Warning, FileFailure(NormDamagedWarning, file.string(), e.what()));
+        return false;
+    }
+}
+
 std::optional<TNormDistribution> TNormFiles::OpenNormFile(int entry) {
     if (!FView.PrefetchsEnabled() || !FList.HasNorm(entry)) return std::nullopt;
     const std::filesystem::path file = NormFileName(entry);
     if (!NormFilePresent(file)) return BuildNormFile(entry);
     try {
-        return DecodeNormFile(ReadWholeFile(file));
+        return ReadNormFile(entry);
+    } catch (const ENormFileDamaged& e) {
+        Port().ShowMessage(TMessageKind::Warning, FileFailure(NormDamagedWarning, file.string(), e.what()));
+        return BuildNormFile(entry);
     } catch (const std::exception& e) {
         ShowFileError(NormOpenError, file, e.what());
         return std::nullopt;
@@ -109,7 +129,8 @@ std::vector<TBuiltNormFile> TNormFiles::UpdateNormFiles(bool force, int mask) {
     for (int entry = 0; entry < FList.Count(); ++entry) {
         if (FList.HasNorm(entry)) {
             const std::filesystem::path file = NormFileName(entry);
-            if (!NormFilePresent(file) || GroupInMask(FList.GroupIndex(entry), mask)) {
+            if (!NormFilePresent(file) || GroupInMask(FList.GroupIndex(entry), mask) ||
+                !NormFileSound(entry, file)) {
                 if (const auto norm = BuildNormFile(entry))
                     built.push_back({entry, file, norm->Records.size()});
                 // The build cleared the status text; the maintenance goes on.

@@ -26,6 +26,8 @@ inline constexpr const char* NormBuildError =
     "Ошибка создания файла данных для полного набора вариантов!\r\rИмя файла: %s\r\r%s";
 inline constexpr const char* NormOpenError =
     "Ошибка открытия файла данных для полного набора вариантов!\r\rИмя файла: %s\r\r%s";
+inline constexpr const char* NormDamagedWarning =
+    "Файл данных для полного набора вариантов повреждён и будет создан заново.\r\rИмя файла: %s\r\r%s";
 inline constexpr const char* NormUpdateCaption = "Создание файлов для полного набора комбинаций...";
 
 // A file the maintenance built.
@@ -50,12 +52,16 @@ class TNormFiles : public INormSource {
     // file is gone, the error is shown and nothing is returned.
     std::optional<TNormDistribution> BuildNormFile(int entry);
     // Nothing unless the comparison is on and the entry has the N flag; otherwise the file's
-    // distribution, building it first when it is missing or empty. A file that cannot be
-    // read is reported and nothing is returned.
+    // distribution, building it first when it is missing or empty. A damaged file is
+    // reported (NormDamagedWarning) and built again; a file that cannot be read is reported
+    // and nothing is returned.
     std::optional<TNormDistribution> OpenNormFile(int entry);
+    // The file's distribution, checked against the keys the method can produce. Throws
+    // ENormFileDamaged for a damaged file, EQuintelaError when it cannot be read.
+    TNormDistribution ReadNormFile(int entry) const;
     // The prefetch maintenance: unless forced, nothing while the comparison is off. Builds
-    // the file of every N entry that has none, and of every N entry whose group bit is set
-    // in mask. Returns the files built.
+    // the file of every N entry that has none or a damaged one (reported as in OpenNormFile),
+    // and of every N entry whose group bit is set in mask. Returns the files built.
     std::vector<TBuiltNormFile> UpdateNormFiles(bool force, int mask);
 
     std::optional<TNormDistribution> OpenNorm(int entry) override { return OpenNormFile(entry); }
@@ -67,6 +73,8 @@ class TNormFiles : public INormSource {
     void ShowFileError(const char* resource, const std::filesystem::path& file,
                        const std::string& detail) const;
     TStatDrawArray FullSetRows(int entry);
+    // True when the present file reads whole; a damaged one is reported and false.
+    bool NormFileSound(int entry, const std::filesystem::path& file) const;
 
     std::filesystem::path FProgramDir;
     const TStatList& FList;

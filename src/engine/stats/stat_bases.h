@@ -59,6 +59,9 @@ class TCustomMaskStat : public TCustomStat {
     int32_t ParseValue(std::string_view text) const override;
     // The 32 patterns 0..31, each with Count 0.
     void AddAllValues(int last, TStatDrawArray& rows) override;
+    bool CanHaveValue(const TStatKey& key) const override {
+        return key.Half1() < PatternCount && key.Half2() == 0;
+    }
 
     static constexpr int PatternCount = 32;
 };

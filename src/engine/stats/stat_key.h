@@ -19,6 +19,11 @@ struct TStatKey {
                 static_cast<uint16_t>(half2), static_cast<uint16_t>(half2 >> 16)};
     }
 
+    // A single value low..high in P1, the other parts zero.
+    constexpr bool IsSingleIn(uint16_t low, uint16_t high) const {
+        return P1 >= low && P1 <= high && P2 == 0 && P3 == 0 && P4 == 0;
+    }
+
     constexpr uint16_t Part(int part) const {  // part 1..4
         return part == 1 ? P1 : part == 2 ? P2 : part == 3 ? P3 : P4;
     }

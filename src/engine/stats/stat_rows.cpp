@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "stats/key_hash_set.h"
+#include "core/key_hash_set.h"
 
 namespace quintela {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/byte_set.h"
-#include "stats/key_hash_set.h"
+#include "core/key_hash_set.h"
 #include "stats/stat_draw.h"
 
 namespace quintela {

@@ -59,6 +59,7 @@ class TstValues final : public TCustomValuesStat {
     static const TStatClass Class;
     TstValues(const TStatList& list, int index) : TCustomValuesStat(list, Class, index) {}
     void AddAllValues(int last, TStatDrawArray& rows) override;
+    bool CanHaveValue(const TStatKey& key) const override { return key.IsSingleIn(1, MaxNumber); }
     void AddCombinationValues(const TCombRec& comb, TStatDrawArray& rows) override;
     void AddDrawValues(int index, int last, bool sorted, TStatDrawArray& rows, TStatWork& work,
                        TLastValueArray& lastValues) override;
@@ -75,6 +76,7 @@ class TstDigits final : public TCustomNumbersStat {
   public:
     static const TStatClass Class;
     TstDigits(const TStatList& list, int index) : TCustomNumbersStat(list, Class, index) {}
+    bool CanHaveValue(const TStatKey& key) const override { return key.IsSingleIn(0, 9); }
     void AddCombinationValues(const TCombRec& comb, TStatDrawArray& rows) override;
     void AddDrawValues(int index, int last, bool sorted, TStatDrawArray& rows, TStatWork& work,
                        TLastValueArray& lastValues) override;
@@ -149,6 +151,7 @@ class TNumberCountStat : public TNumberPatternStat<TCustomRatioStat, Property, T
         TCustomStat::AddAllValues(last, rows);
         for (uint16_t k = 1; k <= NumsInDraw; ++k) this->ListValue(rows, TStatKey::Of(k));
     }
+    bool CanHaveValue(const TStatKey& key) const override { return key.IsSingleIn(0, NumsInDraw); }
     int32_t CombinationValue(const TCombRec& comb, int, int, bool) override {
         return CountWith<Property>(comb.Nums);
     }
@@ -211,6 +214,7 @@ class TstPosVal final : public TCustomGraphStat {
     static const TStatClass Class;
     TstPosVal(const TStatList& list, int index) : TCustomGraphStat(list, Class, index) {}
     void AddAllValues(int last, TStatDrawArray& rows) override;
+    bool CanHaveValue(const TStatKey& key) const override { return key.IsSingleIn(1, MaxNumber); }
     void AddCombinationValues(const TCombRec& comb, TStatDrawArray& rows) override;
     void AddDrawValues(int index, int last, bool sorted, TStatDrawArray& rows, TStatWork& work,
                        TLastValueArray& lastValues) override;

@@ -28,13 +28,17 @@ class TKeyHashSet {
     void Reserve(size_t count) {
         if (count * 2 > FSlots.size()) Rehash(std::bit_ceil(count * 2 < 16 ? size_t{16} : count * 2));
     }
-    void Insert(T value) {
+    // True when the value was not in the set yet.
+    bool Insert(T value) {
         if (value == 0) {
+            const bool added = !FHasZero;
             FHasZero = true;
-            return;
+            return added;
         }
         if ((FSize + 1) * 2 > FSlots.size()) Rehash(FSlots.empty() ? 16 : FSlots.size() * 2);
-        if (Place(value)) ++FSize;
+        if (!Place(value)) return false;
+        ++FSize;
+        return true;
     }
     bool Contains(T value) const {
         if (value == 0) return FHasZero;
