@@ -126,25 +126,31 @@ void TCombsPage::CreateActions() {
                                    .WithShortcut(QKeySequence(Qt::Key_F2)));
     QAction* undo = actions.Add(TActionSpec("CombsUndo", "Отменить", [this] { Store().CombsUndo(); })
                                     .EnabledWhen([this] { return Store().CanUndo(); })
+                                    .OnPage(Widget())
                                     .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z)));
     QAction* delExists = actions.Add(TActionSpec("CombsDelExists", "Исключить тиражи", [this] { DeleteExisting(); })
                                          .EnabledWhen([this] {
                                              return Store().CombsCount() > 0 &&
                                                     !Host().Engine().Archive().Empty() && FExclude->value() > 0;
                                          })
+                                         .OnPage(Widget())
                                          .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_E)));
     QAction* delSelected =
         actions.Add(TActionSpec("CombsDelSelected", "Удалить выделенные", [this] { DeleteSelected(); })
                         .EnabledWhen([this, notEmpty, hasRow] { return notEmpty() && hasRow(); })
+                        .OnPage(Widget())
                         .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete)));
     QAction* selectAll = actions.Add(TActionSpec("CombsSelectAll", "Выделить все", [this] { SelectAll(); })
                                          .EnabledWhen(notEmpty)
+                                         .OnPage(Widget())
                                          .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_A)));
     QAction* copy = actions.Add(TActionSpec("CombsCopy", "Копировать в буфер", [this] { CopyToClipboard(); })
                                     .EnabledWhen(notEmpty)
+                                    .OnPage(Widget())
                                     .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_C)));
     QAction* paste = actions.Add(TActionSpec("CombsPaste", "Вставить из буфера", [this] { PasteFromClipboard(); })
                                      .EnabledWhen([] { return !QApplication::clipboard()->text().isEmpty(); })
+                                     .OnPage(Widget())
                                      .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_V)));
     QAction* open = actions.Add(TActionSpec("CombsOpen", "Открыть", [this] { OpenFile(); })
                                     .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_O)));
@@ -160,11 +166,6 @@ void TCombsPage::CreateActions() {
     QAction* info = actions.Add(
         TActionSpec("CombsInfo", "Сведения о комбинации", [this] { ShowCombInfo(); }).EnabledWhen(hasRow));
 
-    // Shortcuts such as Ctrl+C and Ctrl+A belong to this page's list, not to every edit field.
-    for (QAction* a : {undo, delExists, delSelected, selectAll, copy, paste}) {
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        Widget()->addAction(a);
-    }
     delExists->setText(QStringLiteral("Исключить тиражи"));
     if (auto* button = Widget()->findChild<QToolButton*>(QStringLiteral("btnCombsDelExists"))) {
         button->setDefaultAction(delExists);

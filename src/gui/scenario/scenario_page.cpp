@@ -116,20 +116,25 @@ void TScenarioPage::CreateActions() {
             return ScriptCommandStates(Store(), Selection(), Host().Engine().Busy().IsBusy()).*command;
         };
     };
+    // The editing commands act on this page's list: their keys hold only while the focus is
+    // inside the page (Ctrl+Del is also the combinations page's). The file keys hold in the
+    // whole window.
     const auto add = [&](const char* name, const char* caption, std::function<void()> execute,
-                         bool TScriptCommandStates::*command, QKeySequence shortcut = {}) {
+                         bool TScriptCommandStates::*command, QKeySequence shortcut = {},
+                         bool wholeWindow = false) {
         return actions.Add(
             TActionSpec(QString::fromLatin1(name), QString::fromUtf8(caption), std::move(execute))
                 .EnabledWhen(state(command))
-                .WithShortcut(shortcut));
+                .WithShortcut(shortcut)
+                .OnPage(wholeWindow ? nullptr : Widget()));
     };
     using S = TScriptCommandStates;
     QAction* open = add(
-        "ScriptOpen", "Открыть", [this] { OpenFile(false); }, &S::Open, Qt::CTRL | Qt::Key_J);
+        "ScriptOpen", "Открыть", [this] { OpenFile(false); }, &S::Open, Qt::CTRL | Qt::Key_J, true);
     QAction* save = add(
-        "ScriptSave", "Сохранить", [this] { SaveFile(); }, &S::Save, Qt::CTRL | Qt::Key_I);
+        "ScriptSave", "Сохранить", [this] { SaveFile(); }, &S::Save, Qt::CTRL | Qt::Key_I, true);
     QAction* load = add(
-        "ScriptLoad", "Добавить сценарий", [this] { OpenFile(true); }, &S::Load);
+        "ScriptLoad", "Добавить сценарий", [this] { OpenFile(true); }, &S::Load, {}, true);
     QAction* addLine = add(
         "ScriptAdd", "Добавить фильтры", [this] { AddLine(false); }, &S::Add, Qt::CTRL | Qt::Key_Insert);
     QAction* empty = add(

@@ -25,10 +25,10 @@ TActionRegistry::~TActionRegistry() = default;
 QAction* TActionRegistry::Add(TActionSpec command) {
     auto* action = new QAction(command.Caption, FOwner);
     action->setObjectName(command.Name);
-    if (!command.Shortcut.isEmpty()) {
-        action->setShortcut(command.Shortcut);
-        action->setShortcutContext(Qt::WindowShortcut);
-    }
+    if (!command.Shortcut.isEmpty()) action->setShortcut(command.Shortcut);
+    // A page command belongs to its page alone: were it also on the window, its key would
+    // match from every page and clash with another page's command of the same key.
+    action->setShortcutContext(command.Page ? Qt::WidgetWithChildrenShortcut : Qt::WindowShortcut);
     if (command.Checked) action->setCheckable(true);
     if (!command.RadioGroup.isEmpty()) {
         QActionGroup*& group = FGroups[command.RadioGroup];
@@ -38,7 +38,7 @@ QAction* TActionRegistry::Add(TActionSpec command) {
         }
         group->addAction(action);
     }
-    FOwner->addAction(action);
+    (command.Page ? command.Page : FOwner)->addAction(action);
     auto entry = std::make_unique<TEntry>(action, std::move(command));
     TEntry* raw = entry.get();
     connect(action, &QAction::triggered, this, [this, raw] { Run(*raw); });

@@ -34,6 +34,13 @@ struct TActionSpec {
         Shortcut = std::move(shortcut);
         return *this;
     }
+    // A command of one page: its shortcut works only while the focus is inside that page, so
+    // two pages may give the same key to their own commands (Ctrl+Del on the combinations
+    // and on the scenario lines).
+    TActionSpec& OnPage(QWidget* page) {
+        Page = page;
+        return *this;
+    }
     // Actions sharing a group name show radio marks (one checked at a time).
     TActionSpec& InRadioGroup(QString group) {
         RadioGroup = std::move(group);
@@ -51,6 +58,7 @@ struct TActionSpec {
     std::function<bool()> Enabled;  // none: always
     std::function<bool()> Checked;  // none: not checkable
     QKeySequence Shortcut;
+    QWidget* Page = nullptr;  // none: the whole window
     QString RadioGroup;
     bool WhileBusy = false;
 };
