@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QtCharts/QChart>
@@ -72,6 +73,40 @@ TEST_F(StatsPageTest, ListShowsTheViewOfTheSelectedMethodAndWindow) {
     // Sorted by the count, ascending, at the start.
     const QStringList counts = Column(scCount);
     for (int r = 1; r < counts.size(); ++r) EXPECT_LE(counts[r - 1].toInt(), counts[r].toInt());
+}
+
+// The cells carry the program's own decimal separator, as the command-line tool prints them,
+// whatever the locale of the process.
+TEST_F(StatsPageTest, ListShowsTheEnginesTextsWhateverTheLocale) {
+    struct TLocaleBack {
+        QLocale Previous;
+        ~TLocaleBack() { QLocale::setDefault(Previous); }
+    } back;
+    QLocale::setDefault(QLocale::c());
+    OpenWithDraws(30);
+    Page().LengthEdit()->setValue(20);
+    ASSERT_TRUE(SelectMethod("NUMS"));
+    ASSERT_TRUE(Window->Actions().Trigger("DrawsStatCalc"));
+
+    IUserPort* port = &Engine().Port();
+    TStatsView engineView(Engine().Stats(), Engine().Busy(), port);
+    const TStatsViewInput input{0, 20, Engine().Stats().FindByCode("NUMS"), false};
+    engineView.Calculate(input, true);
+    std::map<std::string, TStatsViewCells> engineRows;
+    for (int r = 0; r < engineView.RowCount(); ++r)
+        engineRows[engineView.Row(r).Cells[scValue]] = engineView.Row(r).Cells;
+
+    ASSERT_EQ(RowCount(), static_cast<int>(engineRows.size()));
+    int decimalCells = 0;
+    for (int r = 0; r < RowCount(); ++r) {
+        const TStatsViewCells& expected = engineRows[Cell(r, scValue).toStdString()];
+        for (int c = 0; c < StatsViewColumnCount; ++c) {
+            const QString cell = Cell(r, c);
+            EXPECT_EQ(cell.toStdString(), expected[static_cast<size_t>(c)]) << r << "," << c;
+            if (cell.contains(QChar(','))) ++decimalCells;
+        }
+    }
+    EXPECT_GT(decimalCells, 0) << "no cell with a fraction was compared";
 }
 
 TEST_F(StatsPageTest, EnterInTheLengthRecalculatesOnlyWithAValueInsideTheLimits) {

@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QSpinBox>
 #include <QSplitter>
@@ -47,9 +46,6 @@ QString Key(const char* name) { return QString::fromLatin1(name); }
 
 TStatsPage::TStatsPage(TPageHost& host)
     : TMainPage(host, TPageSide::Right, QStringLiteral("tsDrawsStat"), QStringLiteral("Статистика")) {
-    // The user's decimal separator; one the single-byte cells cannot hold falls back to ".".
-    const char separator = QLocale().decimalPoint().at(0).toLatin1();
-    View().SetDecimalSeparator(separator != 0 ? separator : '.');
     CreateControls();
     ConnectControls();
     FFavourites = std::make_unique<TFavouritesCommands>(
