@@ -136,11 +136,11 @@ TEST(DrawInfo, CombinationRowsAreTakenAtTheCurrentDraw) {
     EXPECT_EQ(valueOf(rows, "Дата тиража:"), "absent");
     EXPECT_EQ(valueOf(rows, even), "3");
     EXPECT_EQ(valueOf(rows, first), "9") << "the combination's own order";
-    EXPECT_EQ(valueOf(rows, extra), "5") << "the newest draw is the current one";
+    EXPECT_EQ(valueOf(rows, extra), "-") << "a combination has no extra numbers";
 
     engine.Archive().SetDrawsOffset(1);
     rows = CombInfoRows(engine, comb);
-    EXPECT_EQ(valueOf(rows, extra), "3") << "the offset hides the newest draw";
+    EXPECT_EQ(valueOf(rows, extra), "-") << "nor the extras of the draw the offset makes current";
     EXPECT_EQ(engine.Busy().Value(), 0);
 }
 

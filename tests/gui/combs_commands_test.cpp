@@ -105,6 +105,33 @@ TEST_F(CombsCommandsTest, InformationWindowShowsTheCombinationWithoutTheDrawRows
     EXPECT_FALSE(Enabled("CombsInfo"));
 }
 
+// The extra-number methods read the draw they are evaluated at; the newest draw's extras
+// are not the combination's, so its rows show "-" while a draw's own window shows its extras.
+TEST_F(CombsCommandsTest, InformationWindowShowsNoExtraNumbersForACombination) {
+    OpenWithDraws(5);
+    const TStatList& stats = Engine().Stats();
+    const QString extraCaption = QString::fromStdString(stats.DefaultCaption(stats.FindByCode("POE1")));
+    ASSERT_EQ(extraCaption.toStdString(), stats.DefaultCaption(stats.FindByCode("POE2")));
+    const auto extraValues = [&](const char* command) {
+        QStringList values;
+        Script.HandleDialog([&](QDialog& dialog) {
+            for (QTreeWidgetItem* item : dynamic_cast<TDrawInfoWindow&>(dialog).Properties()->findItems(
+                     extraCaption, Qt::MatchExactly))
+                values << item->text(1);
+            dialog.reject();
+        });
+        EXPECT_TRUE(Window->Actions().Trigger(command)) << command;
+        return values;
+    };
+
+    Select(Combs(), {0});
+    EXPECT_EQ(extraValues("CombsInfo"), (QStringList{"-", "-"}));
+    SelectRows({0});  // the newest draw, number 5
+    const TDrawRec newest = SampleDraw(5);
+    EXPECT_EQ(extraValues("DrawsInfo"),
+              (QStringList{QString::number(newest.Extras[0]), QString::number(newest.Extras[1])}));
+}
+
 TEST_F(CombsCommandsTest, GenerateDialogRunsTheChosenModeAndSavesTheDefaultOnlyWhenTicked) {
     OpenWithDraws(0);
     const auto fill = [](int mode, const QString& parameter, bool saveDefault) {

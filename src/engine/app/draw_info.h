@@ -21,7 +21,8 @@ std::vector<TDrawInfoRow> DrawInfoRows(TEngine& engine, int archiveIndex);
 
 // The statistic rows alone for a combination of the list. It is taken as the candidate
 // for the current draw (the newest one not hidden by the offset), the draw the filters
-// compare against, so its values agree with what a filter would test.
+// compare against, so its values agree with what a filter would test. The rows of the
+// extra numbers show "-": a combination has no extras.
 std::vector<TDrawInfoRow> CombInfoRows(TEngine& engine, const TCombRec& comb);
 
 }  // namespace quintela
