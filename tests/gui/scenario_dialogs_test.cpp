@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -133,13 +134,40 @@ TEST_F(FilterDialog, LoadsAFilterAndWritesItBackUnchanged) {
     EXPECT_TRUE(Script.Messages().empty());
 }
 
-TEST_F(FilterDialog, UnknownMethodOpensOnTheFirstListedMethod) {
-    // Without a method the filter has no windows either: the statistics page's count stays.
-    auto d = Show("TSD1#XXXX:10#LMV:3#SF:1", {4, 700});
-    EXPECT_EQ(d->DrawsStatType()->currentIndex(), 0);
-    EXPECT_EQ(d->DrawsLen()->text(), "700");
-    d->OkButton()->click();
-    EXPECT_EQ(d->FilterText(), "TSD1#" + Stats().Code(Methods().front()) + ":700#LMV:3#SF:1");
+// A method the list cannot show is named instead of putting another method in its place:
+// OK gives the filter back as it was until the user picks a method.
+TEST_F(FilterDialog, MethodMissingFromTheListIsNamedAndOkKeepsTheFilter) {
+    Window->Engine().Stats().ParseFavourites("NUMS,DIGS");
+    struct Case {
+        std::string Text;
+        QString Note;
+    };
+    const Case cases[] = {
+        {"TSD1#SUMM:10#LMV:3#SF:1", "Неизвестный метод: SUMM"},
+        {"BMF8#EVEN:5,10#WDV:1,2#ST:3#1.5:0.5:2:1:0", "Метод не входит в избранные статистики: EVEN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        auto d = Show(c.Text, {1, 700});
+        EXPECT_EQ(d->DrawsStatType()->currentIndex(), -1) << "no other method stands in";
+        EXPECT_TRUE(d->MethodNote()->isVisibleTo(d.get()));
+        EXPECT_EQ(d->MethodNote()->text(), c.Note);
+        d->StopValue()->setValue(9);  // other values alone do not replace the method
+        d->OkButton()->click();
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+        EXPECT_EQ(d->FilterText(), c.Text);
+    }
+    EXPECT_TRUE(Script.Messages().empty());
+
+    // Picking a method makes a new filter; an unknown method had no windows of its own, so
+    // the statistics page's count stays.
+    auto picked = Show("TSD1#SUMM:10#LMV:3#SF:1", {1, 700});
+    picked->DrawsStatType()->setCurrentIndex(0);
+    picked->OkButton()->click();
+    EXPECT_EQ(picked->FilterText(), "TSD1#" + Stats().Code(Methods().front()) + ":700#LMV:3#SF:1");
+
+    auto listed = Show("TSD1#NUMS:10#LMV:3#SF:1");
+    EXPECT_FALSE(listed->MethodNote()->isVisibleTo(listed.get()));
 }
 
 TEST_F(FilterDialog, ChangedValuesMakeTheFilterText) {

@@ -31,6 +31,7 @@ TEST_F(ScenarioScreenshots, PageAndDialogs) {
     lines.push_back("EXCL:10#SYSA|TSD1#NUMS:10,20,30#LMP:50#SC:100| | | | | | |Прогноз по системе");
     lines.push_back(
         "FULL:0#FIRST#NEX|TMF3#DIGS:100#DDV:-2;-1;0#ST:2|BSD1#PRIM:1-50;10#LLV:5#SF:1| | | | | |");
+    lines.push_back("FULL:0#RAND|TSD1#SUMM:10#LMV:3#SF:1| | | | | | |Метод ещё не построен");
     OpenWith(lines);
     Window->resize(1400, 760);
     Window->ShowRestored();
@@ -55,6 +56,11 @@ TEST_F(ScenarioScreenshots, PageAndDialogs) {
     HandleLineDialog([](TFormScript& d) { d.FilterButton(1)->click(); }, false);
     HandleFilterDialog([](TFormFilter& f) { Save(f, "scenario-filter-dialog-new"); }, false);
     Window->Actions().Trigger("ScriptAdd");
+
+    Select({static_cast<int>(lines.size()) - 1});
+    HandleLineDialog([](TFormScript& d) { d.FilterButton(1)->click(); }, false);
+    HandleFilterDialog([](TFormFilter& f) { Save(f, "scenario-filter-dialog-unknown-method"); }, false);
+    Window->Actions().Trigger("ScriptEdit");
 }
 
 }  // namespace

@@ -36,8 +36,9 @@ void FilterFormLoad(TFilterForm& form, const TFilterItem& item, const std::vecto
                     int columnCount, const TCDLCoefficients& current) {
     if (!item.Active) return;
     const auto listed = std::find(methodList.begin(), methodList.end(), item.Method.Entry);
-    form.MethodIndex =
-        item.Method.IsSet() && listed != methodList.end() ? static_cast<int>(listed - methodList.begin()) : 0;
+    form.MethodIndex = item.Method.IsSet() && listed != methodList.end()
+                           ? static_cast<int>(listed - methodList.begin())
+                           : -1;
     if (!item.DrawsLen.empty()) form.DrawsText = item.DrawsLen;
     if (!item.LevelValue.empty()) form.LevelValueText = item.LevelValue;
     form.SortIndex = std::clamp(item.SortColumn, 0, std::max(0, columnCount - 1));
@@ -48,6 +49,20 @@ void FilterFormLoad(TFilterForm& form, const TFilterItem& item, const std::vecto
     form.Weights = item.Weights.CDLOverride ? item.Weights : WeightsOf(current, false);
     form.StopMode = std::clamp<int>(item.StopMode, 0, StopModeCount - 1);
     form.StopValue = std::clamp<int32_t>(item.StopValue, 1, StopValueMax);
+}
+
+std::optional<TFilterFormMissingMethod> FilterFormMissingMethod(std::string_view filterText,
+                                                                const TFilterItem& item,
+                                                                const std::vector<int>& methodList) {
+    if (!item.Active) return std::nullopt;
+    if (!item.Method.IsSet()) {
+        const std::string code = item.MethodText.substr(0, item.MethodText.find(':'));
+        return TFilterFormMissingMethod{"Неизвестный метод: " + code, std::string(filterText)};
+    }
+    if (std::find(methodList.begin(), methodList.end(), item.Method.Entry) != methodList.end())
+        return std::nullopt;
+    return TFilterFormMissingMethod{"Метод не входит в избранные статистики: " + item.Method.Code,
+                                    std::string(filterText)};
 }
 
 TFilterFormEnabling FilterFormEnabling(const TFilterForm& form) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scenario/filter_item.h"
@@ -38,8 +39,20 @@ struct TFilterForm {
 TFilterForm FilterFormOpening(int statsMethodIndex, int statsDrawsLen, const TCDLCoefficients& current);
 // Loads an active item (an inactive one leaves the form as it is). methodList holds the
 // registry entries of cbDrawsStatType in order; columnCount is the number of sort columns.
+// A method the list does not hold leaves the form without a method (MethodIndex -1): showing
+// another one would put it in the filter's place on OK.
 void FilterFormLoad(TFilterForm& form, const TFilterItem& item, const std::vector<int>& methodList,
                     int columnCount, const TCDLCoefficients& current);
+
+// A filter opened with a method the dialog's list does not hold: a code no method of the
+// program has (a family not built yet), or a method left out of the favourites.
+struct TFilterFormMissingMethod {
+    std::string Note;        // beside the method list: "Неизвестный метод: SUMM"
+    std::string FilterText;  // the filter as opened; OK gives it back while no method is chosen
+};
+std::optional<TFilterFormMissingMethod> FilterFormMissingMethod(std::string_view filterText,
+                                                                const TFilterItem& item,
+                                                                const std::vector<int>& methodList);
 
 struct TFilterFormEnabling {
     bool Override = false;  // cbCDLOverride: only for the weight modes

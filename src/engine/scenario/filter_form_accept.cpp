@@ -7,8 +7,12 @@
 namespace quintela {
 
 TFilterFormOutcome AcceptFilterForm(const TFilterForm& form, const std::vector<int>& methodList,
-                                    const TStatList& stats) {
+                                    const TStatList& stats, std::string_view keptText) {
     TFilterFormOutcome outcome;
+    if (form.MethodIndex < 0 && !keptText.empty()) {
+        outcome.FilterText = keptText;
+        return outcome;
+    }
     if (form.MethodIndex < 0 || form.MethodIndex >= static_cast<int>(methodList.size())) {
         outcome.Error = TFilterFormError{
             FormatText("Не выбран метод расчета статистики (cb: %s)!", TStatsView::MethodListName),

@@ -3,6 +3,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scenario/filter_form.h"
@@ -17,8 +18,10 @@ struct TFilterFormOutcome {
 };
 
 // methodList holds the registry entries of the dialog's method list in order. An empty list
-// (or a position outside it) is refused like the statistics page refuses a missing method.
+// (or a position outside it) is refused like the statistics page refuses a missing method,
+// unless the dialog was opened on a filter whose method the list lacks (keptText): with no
+// method chosen that filter comes back unchanged.
 TFilterFormOutcome AcceptFilterForm(const TFilterForm& form, const std::vector<int>& methodList,
-                                    const TStatList& stats);
+                                    const TStatList& stats, std::string_view keptText = {});
 
 }  // namespace quintela

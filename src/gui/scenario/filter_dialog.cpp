@@ -73,9 +73,14 @@ TFormFilter::TFormFilter(QWidget* parent, const TStatList& stats, TStatsPageChoi
     setWindowTitle(ToQ(FilterFormCaption));
     BuildControls();
 
+    const TFilterItem item = TextToFilterItem(filterText, TStatListMethods(stats));
     TFilterForm form = FilterFormOpening(statsPage.MethodIndex, statsPage.DrawsLen, stats.CDL());
-    FilterFormLoad(form, TextToFilterItem(filterText, TStatListMethods(stats)), FMethodList,
-                   StatsViewColumnCount, stats.CDL());
+    FilterFormLoad(form, item, FMethodList, StatsViewColumnCount, stats.CDL());
+    if (const auto missing = FilterFormMissingMethod(filterText, item, FMethodList)) {
+        FKeptText = missing->FilterText;
+        FMethodNote->setText(ToQ(missing->Note));
+    }
+    FMethodNote->setVisible(!FMethodNote->text().isEmpty());
     ShowForm(form);
     UpdateEnabling();
 }
@@ -87,22 +92,26 @@ void TFormFilter::BuildControls() {
     for (int entry : FMethodList) FDrawsStatType->addItem(ToQ(FStats.DisplayName(entry, true)));
     FDrawsStatType->setMaxVisibleItems(24);
     AddLabelled(methodGrid, 0, 0, QStringLiteral("Тип фильтра:"), FDrawsStatType, 2);
+    FMethodNote = new QLabel(methodGroup);
+    FMethodNote->setObjectName(QStringLiteral("lblMethodNote"));
+    FMethodNote->setStyleSheet(QStringLiteral("color: #b00000;"));
+    methodGrid->addWidget(FMethodNote, 2, 0, 1, 2);
     FDrawsLen = MakeValueListEdit(methodGroup, "edDrawsLen");
-    AddLabelled(methodGrid, 2, 0, QStringLiteral("Количество тиражей:"), FDrawsLen);
+    AddLabelled(methodGrid, 3, 0, QStringLiteral("Количество тиражей:"), FDrawsLen);
     FSortOrder = MakeCombo(methodGroup, "cbDrawsSortOrder");
     FillCombo(FSortOrder, StatsViewColumnCount,
               [](int i) { return std::string(StatsViewColumns[static_cast<size_t>(i)].Caption); });
     FSortOrder->setMaxVisibleItems(StatsViewColumnCount);
-    AddLabelled(methodGrid, 2, 1, QStringLiteral("Сортировать по столбцу:"), FSortOrder);
+    AddLabelled(methodGrid, 3, 1, QStringLiteral("Сортировать по столбцу:"), FSortOrder);
     FDirection = MakeCombo(methodGroup, "cbDirection");
     for (const char* caption : DirectionCaptions) FDirection->addItem(QString::fromUtf8(caption));
-    AddLabelled(methodGrid, 4, 0, QStringLiteral("Направление:"), FDirection);
+    AddLabelled(methodGrid, 5, 0, QStringLiteral("Направление:"), FDirection);
     FFilterMode = MakeCombo(methodGroup, "cbFilterMode");
     for (const char* caption : FilterModeCaptions) FFilterMode->addItem(QString::fromUtf8(caption));
-    AddLabelled(methodGrid, 4, 1, QStringLiteral("Режим фильтра:"), FFilterMode);
+    AddLabelled(methodGrid, 5, 1, QStringLiteral("Режим фильтра:"), FFilterMode);
     FMultiSelect = MakeCheck(methodGroup, "cbMultiSelect",
                              "Использовать режим одновременного выделения нескольких значений в списке");
-    methodGrid->addWidget(FMultiSelect, 6, 0, 1, 2);
+    methodGrid->addWidget(FMultiSelect, 7, 0, 1, 2);
     methodGrid->setColumnStretch(0, 1);
     methodGrid->setColumnStretch(1, 1);
 
@@ -245,7 +254,7 @@ QWidget* TFormFilter::ControlOf(TFilterFormControl control) const {
 }
 
 void TFormFilter::TryAccept() {
-    const TFilterFormOutcome outcome = AcceptFilterForm(Form(), FMethodList, FStats);
+    const TFilterFormOutcome outcome = AcceptFilterForm(Form(), FMethodList, FStats, FKeptText);
     if (outcome.Error) {
         ShowErrorBox(this, MessageText(outcome.Error->Message));
         if (QWidget* control = ControlOf(outcome.Error->Focus)) control->setFocus();

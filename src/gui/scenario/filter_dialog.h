@@ -14,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -38,6 +39,8 @@ class TFormFilter : public QDialog {
     TFilterForm Form() const;
 
     QComboBox* DrawsStatType() const { return FDrawsStatType; }
+    // Names a loaded filter's method that the method list does not hold; hidden otherwise.
+    QLabel* MethodNote() const { return FMethodNote; }
     QLineEdit* DrawsLen() const { return FDrawsLen; }
     QComboBox* DrawsSortOrder() const { return FSortOrder; }
     QComboBox* Direction() const { return FDirection; }
@@ -68,6 +71,7 @@ class TFormFilter : public QDialog {
     const TStatList& FStats;
     std::vector<int> FMethodList;
     QComboBox* FDrawsStatType = nullptr;
+    QLabel* FMethodNote = nullptr;
     QLineEdit* FDrawsLen = nullptr;
     QComboBox* FSortOrder = nullptr;
     QComboBox* FDirection = nullptr;
@@ -87,6 +91,9 @@ class TFormFilter : public QDialog {
     std::array<long double, 3> FLoadedCoefs{};
     std::array<double, 3> FShownCoefs{};
     std::string FFilterText;
+    // The filter as opened when its method is missing from the list: OK gives it back while
+    // no method is chosen.
+    std::string FKeptText;
 };
 
 }  // namespace quintela::gui
