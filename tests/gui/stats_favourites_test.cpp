@@ -251,7 +251,7 @@ TEST_F(StatsFavouritesTest, ResetAsksAndThenListsEveryMethod) {
     EXPECT_EQ(ListedCodes(), AllListedCodes(Engine().Stats()));
 }
 
-TEST_F(StatsFavouritesTest, DescriptionShowsTheMethodsHelpPageOrABlankPage) {
+TEST_F(StatsFavouritesTest, DescriptionShowsTheMethodsHelpPageOrWhatTheProgramKnowsOfIt) {
     OpenWithDraws(0);
     ASSERT_TRUE(SelectMethod("EVEN"));
     const auto shownText = [&] {
@@ -266,7 +266,12 @@ TEST_F(StatsFavouritesTest, DescriptionShowsTheMethodsHelpPageOrABlankPage) {
         EXPECT_EQ(title, "Описание методики расчета");
         return text;
     };
-    EXPECT_EQ(shownText(), "") << "no help file";
+    // No help installed: the method's caption, code, group and flags, and a word on the help.
+    const QStringList summary = shownText().split(QChar('\n'));
+    EXPECT_EQ(summary, (QStringList{"Количество четных чисел в тираже (Ч:Н)", "", "Код: EVEN",
+                                    "Группа: { num } Числа тиража", "Особенности: NG",
+                                    "    N - можно сравнить с полным набором комбинаций",
+                                    "    G - строит график", "", "Описание метода не установлено."}));
 
     // An unpacked help beside the help file holds one page per method.
     const std::filesystem::path help = Dir.Path() / "Vorpan_RUS.chm";
@@ -278,7 +283,11 @@ TEST_F(StatsFavouritesTest, DescriptionShowsTheMethodsHelpPageOrABlankPage) {
     EXPECT_EQ(shownText(), "Чётные числа тиража");
 
     ASSERT_TRUE(SelectMethod("NUMS"));
-    EXPECT_TRUE(shownText().contains("Filters_1049_NUMS.htm")) << "a missing page is named";
+    const QString missingPage = shownText();
+    EXPECT_TRUE(missingPage.startsWith("Числа тиража\n")) << missingPage.toStdString();
+    EXPECT_TRUE(missingPage.contains("Описание метода не установлено."));
+    EXPECT_TRUE(missingPage.endsWith("Страница справки не найдена: Filters_1049_NUMS.htm"))
+        << "a missing page is named";
 }
 
 }  // namespace

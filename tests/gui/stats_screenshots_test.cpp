@@ -56,6 +56,13 @@ TEST_F(StatsScreenshots, PageManagerAndInformationWindow) {
     });
     Window->Actions().Trigger("FiltersManager");
 
+    Script.HandleDialog([](QDialog& dialog) {
+        dialog.show();
+        Save(dialog, "stats-method-description");
+        dialog.reject();
+    });
+    Window->Actions().Trigger("FiltersInfo");
+
     SelectRows({0});
     Script.HandleDialog([](QDialog& dialog) {
         dialog.show();

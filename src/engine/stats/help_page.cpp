@@ -1,11 +1,26 @@
 #include "stats/help_page.h"
 
+#include "stats/method_text.h"
+#include "stats/stat_groups.h"
+#include "stats/stat_list.h"
+
 namespace quintela {
 
 namespace {
 
 constexpr std::string_view LinkScheme = "ms-its:";
 constexpr std::string_view PageSeparator = "::/";
+
+std::string MethodSummary(const TStatList& list, int entry) {
+    const uint8_t flags = list.ClassOf(entry).EffectiveFlags();
+    std::string text = list.DefaultCaption(entry) + "\n\n";
+    text += "Код: " + list.Code(entry) + "\n";
+    text += "Группа: " + GroupCaption(list.GroupIndex(entry)) + "\n";
+    text += "Особенности: " + (flags != 0 ? FlagLetters(flags) : std::string("нет")) + "\n";
+    for (const std::string& meaning : FlagMeanings(flags)) text += "    " + meaning + "\n";
+    text += "\nОписание метода не установлено.";
+    return text;
+}
 
 }  // namespace
 
@@ -29,6 +44,17 @@ std::optional<std::filesystem::path> FindHelpPageFile(const THelpPage& page) {
     const std::filesystem::path file = unpacked / name;
     if (std::filesystem::is_regular_file(file, error)) return file;
     return std::nullopt;
+}
+
+TMethodDescription DescribeMethod(const TStatList& list, int entry) {
+    const std::string link = list.HelpLink(entry);
+    const std::optional<THelpPage> page = ParseHelpLink(link);
+    if (page)
+        if (auto file = FindHelpPageFile(*page)) return {std::move(file), {}};
+    std::string text = MethodSummary(list, entry);
+    // A help that lacks the page: its name tells which page to install.
+    if (page) text += "\nСтраница справки не найдена: " + page->Page;
+    return {std::nullopt, std::move(text)};
 }
 
 }  // namespace quintela

@@ -21,4 +21,15 @@ std::optional<THelpPage> ParseHelpLink(std::string_view link);
 // The HTML file of the page, when an unpacked help holds it.
 std::optional<std::filesystem::path> FindHelpPageFile(const THelpPage& page);
 
+class TStatList;
+
+// What the description window shows for a registry entry: the method's page of the
+// installed help, or, while no page is installed, what the registry knows of the method
+// (caption, code, group, flags) and the line "Описание метода не установлено.".
+struct TMethodDescription {
+    std::optional<std::filesystem::path> PageFile;
+    std::string Text;  // plain text, when there is no page file
+};
+TMethodDescription DescribeMethod(const TStatList& list, int entry);
+
 }  // namespace quintela

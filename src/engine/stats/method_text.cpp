@@ -4,6 +4,16 @@ namespace quintela {
 
 namespace {
 
+constexpr int FlagCount = 5;
+constexpr char FlagLetter[FlagCount] = {'S', 'N', 'D', 'P', 'G'};
+constexpr const char* FlagMeaning[FlagCount] = {
+    "значение зависит от порядка чисел в тираже",
+    "можно сравнить с полным набором комбинаций",
+    "значение тиража зависит от последнего тиража окна",
+    "статистика периодов",
+    "строит график",
+};
+
 // Replaces "%<conversion>" and "%0:<conversion>" by the replacement, "%%" by "%".
 std::string FormatOne(std::string_view format, char conversion, std::string_view replacement) {
     std::string out;
@@ -43,11 +53,17 @@ std::string FormatName(std::string_view format, std::string_view text) {
 }
 
 std::string FlagLetters(uint8_t flags) {
-    static constexpr char Letters[] = {'S', 'N', 'D', 'P', 'G'};
     std::string out;
-    for (int bit = 0; bit < 5; ++bit)
-        if (flags & (1u << bit)) out += Letters[bit];
+    for (int bit = 0; bit < FlagCount; ++bit)
+        if (flags & (1u << bit)) out += FlagLetter[bit];
     return out;
+}
+
+std::vector<std::string> FlagMeanings(uint8_t flags) {
+    std::vector<std::string> lines;
+    for (int bit = 0; bit < FlagCount; ++bit)
+        if (flags & (1u << bit)) lines.push_back(std::string(1, FlagLetter[bit]) + " - " + FlagMeaning[bit]);
+    return lines;
 }
 
 }  // namespace quintela

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quintela {
 
@@ -15,5 +16,8 @@ std::string FormatName(std::string_view format, std::string_view text);
 
 // "S", "N", "D", "P", "G" for the bits 1, 2, 4, 8, 16 that are set, in this order.
 std::string FlagLetters(uint8_t flags);
+// One line per set bit, in the same order, saying what its letter means:
+// "S - значение зависит от порядка чисел в тираже".
+std::vector<std::string> FlagMeanings(uint8_t flags);
 
 }  // namespace quintela

@@ -38,7 +38,7 @@ void TFavouritesCommands::Reset() {
 
 void TFavouritesCommands::ShowInfo(int entry) {
     if (entry < 0 || entry >= FHost.Engine().Stats().Count()) return;
-    TFormFilterHelp help(FHost.Window(), FHost.Engine().Stats().HelpLink(entry));
+    TFormFilterHelp help(FHost.Window(), DescribeMethod(FHost.Engine().Stats(), entry));
     ExecModal(help);
 }
 

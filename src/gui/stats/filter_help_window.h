@@ -1,8 +1,9 @@
-// The method description window ("Описание методики расчета"): the method's help page, or a
-// blank page when there is no help file.
+// The method description window ("Описание методики расчета"): the method's help page, or,
+// while no page is installed, the engine's summary of the method.
 #pragma once
 #include <QDialog>
-#include <string>
+
+#include "stats/help_page.h"
 
 class QTextBrowser;
 
@@ -11,14 +12,11 @@ namespace quintela::gui {
 class TFormFilterHelp : public QDialog {
     Q_OBJECT
   public:
-    // helpLink: the method's help link; empty when there is no help file.
-    TFormFilterHelp(QWidget* parent, const std::string& helpLink);
+    TFormFilterHelp(QWidget* parent, const TMethodDescription& description);
 
     QTextBrowser* Browser() const { return FBrowser; }
 
   private:
-    void Navigate(const std::string& helpLink);
-
     QTextBrowser* FBrowser;
 };
 

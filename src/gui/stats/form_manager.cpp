@@ -260,7 +260,7 @@ void TFormManager::ResetSelectedName() {
 void TFormManager::ShowSelectedInfo() {
     const TNodeRef ref = Selected();
     if (ref.Method < 0) return;
-    TFormFilterHelp help(this, FEngine.Stats().HelpLink(FEditor.Node(ref.Group, ref.Method).Entry));
+    TFormFilterHelp help(this, DescribeMethod(FEngine.Stats(), FEditor.Node(ref.Group, ref.Method).Entry));
     ExecModal(help);
 }
 
