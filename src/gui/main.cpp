@@ -7,6 +7,7 @@
 
 #include "app/form_main.h"
 #include "app/unattended_start.h"
+#include "support/qt_translations.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args;
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintela"));
+    quintela::gui::InstallQtTranslations(app);
     const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
 
     if (quintela::gui::IsUnattendedStart(commandLine))

@@ -72,10 +72,8 @@ TDrawDialog::TDrawDialog(QWidget* parent, const TDrawRec& draw) : QDialog(parent
     dateRow->addWidget(FTime, 1);
     form->addLayout(dateRow);
 
-    auto* buttons = new QDialogButtonBox(this);
-    FOk = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    FOk->setDefault(true);
-    buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    auto* buttons = MakeOkCancelButtons(this);
+    FOk = buttons->button(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &TDrawDialog::TryAccept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -49,8 +49,7 @@ TDrawInfoWindow::TDrawInfoWindow(QWidget* parent, const TDrawRec& draw, int matr
     body->addLayout(left, 0);
     body->addWidget(FProperties, 1);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::RejectRole);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);

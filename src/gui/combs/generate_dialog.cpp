@@ -33,7 +33,7 @@ TGenerateDialog::TGenerateDialog(QWidget* parent, int mode, const std::string& p
     FBrowse->setFixedWidth(32);
     FDefault = new QCheckBox(QStringLiteral("Сохранить эти параметры для генерации комбинаций \"по умолчанию\""), this);
     FDefault->setObjectName(QStringLiteral("cbDefault"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = MakeOkCancelButtons(this);
 
     auto* modeLabel = new QLabel(QStringLiteral("Режим генерации списка комбинаций:"), this);
     modeLabel->setBuddy(FMode);

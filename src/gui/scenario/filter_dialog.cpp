@@ -157,10 +157,8 @@ void TFormFilter::BuildControls() {
     stopGrid->setColumnStretch(0, 2);
     stopGrid->setColumnStretch(1, 1);
 
-    auto* buttons = new QDialogButtonBox(this);
-    FOk = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    FOk->setDefault(true);
-    buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    auto* buttons = MakeOkCancelButtons(this);
+    FOk = buttons->button(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &TFormFilter::TryAccept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "scenario/script_codes.h"
+#include "support/dialogs.h"
 #include "support/qt_text.h"
 
 namespace quintela::gui {
@@ -98,10 +99,8 @@ TFormScript::TFormScript(QWidget* parent, const QString& caption, const TScriptL
     }
     filters->setColumnStretch(1, 1);
 
-    auto* buttons = new QDialogButtonBox(this);
-    FOk = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    FOk->setDefault(true);
-    buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    auto* buttons = MakeOkCancelButtons(this);
+    FOk = buttons->button(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -52,9 +52,7 @@ TConfigDialog::TConfigDialog(QWidget* parent, const TConfigData& config) : QDial
     sides->addWidget(BuildMatrixSide(), 1);
     sides->addWidget(BuildStakesSide(), 0);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    auto* buttons = MakeOkCancelButtons(this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

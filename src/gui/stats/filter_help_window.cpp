@@ -20,8 +20,7 @@ TFormFilterHelp::TFormFilterHelp(QWidget* parent, const TMethodDescription& desc
     else
         FBrowser->setPlainText(ToQ(description.Text));
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::RejectRole);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);

@@ -99,9 +99,7 @@ TFormManager::TFormManager(QWidget* parent, TEngine& engine)
     body->addWidget(FTree, 1);
     body->addLayout(commands);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    auto* buttons = MakeOkCancelButtons(this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* bottom = new QHBoxLayout;
@@ -242,8 +240,6 @@ void TFormManager::RenameSelected() {
     input.setWindowTitle(QStringLiteral("Переименование"));
     input.setLabelText(QStringLiteral("Введите наименование фильтра:"));
     input.setTextValue(ToQ(FEditor.Node(ref.Group, ref.Method).Name));
-    input.setOkButtonText(QStringLiteral("OK"));
-    input.setCancelButtonText(QStringLiteral("Отмена"));
     input.resize(480, input.sizeHint().height());
     if (ExecModal(input) != QDialog::Accepted) return;
     FEditor.Rename(ref.Group, ref.Method, FromQ(input.textValue()));

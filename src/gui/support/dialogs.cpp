@@ -1,6 +1,7 @@
 #include "support/dialogs.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -34,8 +35,6 @@ std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* parent, const QString& tit
                                              bool defaultYes) {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title, text,
                                              QMessageBox::Yes | QMessageBox::No, parent);
-    box->button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-    box->button(QMessageBox::No)->setText(QStringLiteral("Нет"));
     box->setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
     return box;
@@ -78,6 +77,12 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QString& fi
 int ExecModal(QDialog& dialog) {
     if (auto* script = TDialogScript::Active()) return script->RunDialog(dialog);
     return dialog.exec();
+}
+
+QDialogButtonBox* MakeOkCancelButtons(QWidget* parent) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, parent);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    return buttons;
 }
 
 }  // namespace quintela::gui

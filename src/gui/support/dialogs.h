@@ -7,6 +7,7 @@
 #include "support/user_port.h"
 
 class QDialog;
+class QDialogButtonBox;
 class QMessageBox;
 class QWidget;
 
@@ -42,5 +43,9 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QString& fi
 
 // exec() of a modal dialog; returns QDialog::Accepted or QDialog::Rejected.
 int ExecModal(QDialog& dialog);
+
+// Qt's standard OK and Cancel buttons (their texts come from Qt's translations); OK is the
+// default button.
+QDialogButtonBox* MakeOkCancelButtons(QWidget* parent);
 
 }  // namespace quintela::gui

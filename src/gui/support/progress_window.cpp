@@ -1,6 +1,7 @@
 #include "support/progress_window.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,12 +21,14 @@ TProgressWindow::TProgressWindow(QWidget* parent, const QString& text, int steps
     FBar = new QProgressBar(this);
     FBar->setRange(0, std::max(steps, 0));
     FBar->setValue(0);
-    FCancel = new QPushButton(QStringLiteral("Отмена"), this);
-    FCancel->setVisible(cancellable);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    buttons->setCenterButtons(true);
+    buttons->setVisible(cancellable);
+    FCancel = buttons->button(QDialogButtonBox::Cancel);
     connect(FCancel, &QPushButton::clicked, this, &TProgressWindow::RequestCancel);
     layout->addWidget(FText);
     layout->addWidget(FBar);
-    layout->addWidget(FCancel, 0, Qt::AlignHCenter);
+    layout->addWidget(buttons);
     Repaint();
 }
 
@@ -45,7 +48,7 @@ int TProgressWindow::Maximum() const { return FBar->maximum(); }
 QString TProgressWindow::Text() const { return FText->text(); }
 
 void TProgressWindow::reject() {
-    if (FCancel->isVisible()) RequestCancel();
+    if (FCancel->isVisibleTo(this)) RequestCancel();
 }
 
 void TProgressWindow::RequestCancel() {
