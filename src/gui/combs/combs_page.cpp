@@ -67,6 +67,8 @@ TCombsPage::TCombsPage(TPageHost& host)
 
     FHistoryModel = new THistoryListModel(Store(), page);
     FHistoryList = new TVirtualListView(QStringLiteral("lvFilters"), FHistoryModel, false, page);
+    // Method names run long; their start and end tell them apart.
+    FHistoryList->setTextElideMode(Qt::ElideMiddle);
 
     FExclude = new QSpinBox(page);
     FExclude->setObjectName(QStringLiteral("edCombsExclude"));

@@ -10,10 +10,11 @@ namespace quintela::gui {
 
 namespace {
 
+// The counts are always shown whole; the values take what the name and the count leave.
 std::vector<TListColumn> HistoryColumns() {
     return {{ToQ(HistoryNameCaption), 200},
-            {ToQ(HistoryValuesCaption), 200},
-            {ToQ(HistoryCountCaption), 90, Qt::AlignRight | Qt::AlignVCenter}};
+            {ToQ(HistoryValuesCaption), 120, Qt::AlignLeft | Qt::AlignVCenter, TColumnFit::Rest},
+            {ToQ(HistoryCountCaption), 90, Qt::AlignRight | Qt::AlignVCenter, TColumnFit::Contents}};
 }
 
 QIcon StandardIcon(QStyle::StandardPixmap pixmap) { return QApplication::style()->standardIcon(pixmap); }

@@ -20,6 +20,7 @@
 #include "stats/stat_list.h"
 #include "stats/stats_view_columns.h"
 #include "support/dialogs.h"
+#include "support/eliding_combo_box.h"
 #include "support/qt_text.h"
 
 namespace quintela::gui {
@@ -29,8 +30,9 @@ namespace {
 constexpr double MaxCoefficient = 1e9;
 constexpr int CoefDecimals = 3;
 
-QComboBox* MakeCombo(QWidget* parent, const char* name) {
-    auto* combo = new QComboBox(parent);
+template <class TCombo = QComboBox>
+TCombo* MakeCombo(QWidget* parent, const char* name) {
+    auto* combo = new TCombo(parent);
     combo->setObjectName(QString::fromLatin1(name));
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(12);
@@ -88,7 +90,8 @@ TFormFilter::TFormFilter(QWidget* parent, const TStatList& stats, TStatsPageChoi
 void TFormFilter::BuildControls() {
     auto* methodGroup = new QGroupBox(this);
     auto* methodGrid = new QGridLayout(methodGroup);
-    FDrawsStatType = MakeCombo(methodGroup, "cbDrawsStatType");
+    // Long method names are shortened in the middle, with the whole name as the tooltip.
+    FDrawsStatType = MakeCombo<TElidingComboBox>(methodGroup, "cbDrawsStatType");
     for (int entry : FMethodList) FDrawsStatType->addItem(ToQ(FStats.DisplayName(entry, true)));
     FDrawsStatType->setMaxVisibleItems(24);
     AddLabelled(methodGrid, 0, 0, QStringLiteral("Тип фильтра:"), FDrawsStatType, 2);

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -21,6 +20,7 @@
 #include "scenario/script_log.h"
 #include "scenario/stat_list_methods.h"
 #include "support/action_registry.h"
+#include "support/button_bar.h"
 #include "support/dialogs.h"
 #include "support/file_operations.h"
 #include "support/qt_text.h"
@@ -49,9 +49,9 @@ TScenarioPage::TScenarioPage(TPageHost& host)
     FList->setContextMenuPolicy(Qt::CustomContextMenu);
     FContextMenu = new QMenu(page);
     FContextMenu->setObjectName(QStringLiteral("pmScript"));
-    FToolBar = new QToolBar(page);
+    // The page's commands wrap onto a second row rather than hide when the page is narrow.
+    FToolBar = new TButtonBar(page);
     FToolBar->setObjectName(QStringLiteral("tbScript"));
-    FToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
     FStatusBar = new QStatusBar(page);
     FStatusBar->setObjectName(QStringLiteral("sbScript"));
@@ -175,14 +175,14 @@ void TScenarioPage::CreateActions() {
             menus.AddSeparator(menus::Script);
             FContextMenu->addSeparator();
         }
-        if (g == 2) FToolBar->addSeparator();
+        if (g == 2) FToolBar->AddSeparator();
         for (QAction* a : groups[g]) {
             menus.Add(menus::Script, a);
             FContextMenu->addAction(a);
             // The page's bar keeps the editing commands; the file and log commands are
             // in the menu and the context menu.
             if (g == 1 || g == 2) {
-                if (a != clear) FToolBar->addAction(a);
+                if (a != clear) FToolBar->AddAction(a);
             }
         }
     }

@@ -13,7 +13,6 @@
 class QLabel;
 class QMenu;
 class QStatusBar;
-class QToolBar;
 
 namespace quintela {
 class TScenarioStore;
@@ -24,6 +23,7 @@ struct TScriptSelection;
 
 namespace quintela::gui {
 
+class TButtonBar;
 class TScriptListModel;
 class TVirtualListView;
 
@@ -42,7 +42,7 @@ class TScenarioPage : public TMainPage {
     QString StatusPanelText(int panel) const;
 
     TVirtualListView* List() const { return FList; }
-    QToolBar* ToolBar() const { return FToolBar; }
+    TButtonBar* ToolBar() const { return FToolBar; }
     QMenu* ContextMenu() const { return FContextMenu; }
 
   private:
@@ -73,7 +73,7 @@ class TScenarioPage : public TMainPage {
     std::unique_ptr<TStatListMethods> FMethods;
     TScriptListModel* FModel;
     TVirtualListView* FList;
-    QToolBar* FToolBar;
+    TButtonBar* FToolBar;
     QStatusBar* FStatusBar;
     std::array<QLabel*, 5> FPanels{};
     QMenu* FContextMenu;

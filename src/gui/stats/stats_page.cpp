@@ -27,6 +27,7 @@
 #include "stats/stats_view.h"
 #include "support/action_registry.h"
 #include "support/dialogs.h"
+#include "support/eliding_combo_box.h"
 #include "support/enter_key_filter.h"
 #include "support/qt_text.h"
 #include "support/virtual_list_view.h"
@@ -63,7 +64,8 @@ TStatsPage::~TStatsPage() = default;
 
 void TStatsPage::CreateControls() {
     QWidget* page = Widget();
-    FMethods = new QComboBox(page);
+    // Long method names are shortened in the middle, with the whole name as the tooltip.
+    FMethods = new TElidingComboBox(page);
     FMethods->setObjectName(StatTypeListName);
     FMethods->setMaxVisibleItems(24);
     FMethods->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -11,10 +11,16 @@
 
 namespace quintela::gui {
 
+// How a column gets its width: Width, which the user may drag and the layout file keeps;
+// the width of its caption and cells, so that nothing in it is ever cut; or the room the
+// other columns leave.
+enum class TColumnFit { Width, Contents, Rest };
+
 struct TListColumn {
     QString Caption;
     int Width = 80;
     Qt::Alignment Align = Qt::AlignLeft | Qt::AlignVCenter;
+    TColumnFit Fit = TColumnFit::Width;
 };
 
 class TVirtualListModel : public QAbstractTableModel {

@@ -1,7 +1,9 @@
 #include "support/virtual_list_view.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
+#include <QToolTip>
 #include <algorithm>
 
 #include "support/virtual_list_model.h"
@@ -91,7 +93,41 @@ void TVirtualListView::SetColumnWidths(const std::vector<int>& widths) {
 
 void TVirtualListView::ApplyDesignedWidths() {
     const auto& columns = FModel->Columns();
-    for (size_t c = 0; c < columns.size(); ++c) setColumnWidth(static_cast<int>(c), columns[c].Width);
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const int column = static_cast<int>(c);
+        setColumnWidth(column, columns[c].Width);
+        switch (columns[c].Fit) {
+            case TColumnFit::Width:
+                break;
+            case TColumnFit::Contents:
+                horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+                break;
+            case TColumnFit::Rest:
+                horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
+                break;
+        }
+    }
+}
+
+QString TVirtualListView::CutText(const QModelIndex& index) const {
+    if (!index.isValid()) return {};
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int needed = itemDelegateForIndex(index)->sizeHint(option, index).width();
+    if (needed <= visualRect(index).width()) return {};
+    return index.data().toString();
+}
+
+bool TVirtualListView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = CutText(index);
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+    return true;
 }
 
 }  // namespace quintela::gui

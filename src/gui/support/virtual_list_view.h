@@ -27,6 +27,13 @@ class TVirtualListView : public QTableView {
     std::vector<int> ColumnWidths() const;
     void SetColumnWidths(const std::vector<int>& widths);
 
+    // The whole text of a cell its column cuts; empty when the cell shows all of it. The
+    // list shows it as the cell's tooltip.
+    QString CutText(const QModelIndex& index) const;
+
+  protected:
+    bool viewportEvent(QEvent* event) override;
+
   signals:
     void RowActivated(int row);
 
