@@ -43,8 +43,13 @@ void TIniFile::FromText(const std::string& utf8Text) {
     for (const std::string& line : SplitLines(utf8Text)) {
         const std::string trimmed = Trim(line);
         if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
-            FSections.push_back({Trim(std::string_view(trimmed).substr(1, trimmed.size() - 2)), {}});
-            continue;
+            // "[]" names no section: it stays a plain line, since a nameless section is the
+            // leading one and gets no header when written.
+            std::string name = Trim(std::string_view(trimmed).substr(1, trimmed.size() - 2));
+            if (!name.empty()) {
+                FSections.push_back({std::move(name), {}});
+                continue;
+            }
         }
         const auto eq = trimmed.find('=');
         const bool isKey =
