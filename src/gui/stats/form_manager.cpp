@@ -230,7 +230,10 @@ void TFormManager::MarkSelectedGroup(bool marked) {
     const TNodeRef ref = Selected();
     if (ref.Group < 0) return;
     FEditor.MarkGroup(ref.Group, marked);
-    FillTree();
+    // Only the marks change: the nodes stay, and with them the selection and any pointer a
+    // caller holds to them.
+    QTreeWidgetItem* group = FTree->topLevelItem(ref.Group);
+    for (int m = 0; m < group->childCount(); ++m) ShowNode(group->child(m));
 }
 
 void TFormManager::RenameSelected() {
