@@ -26,15 +26,16 @@ std::filesystem::path MakeScratchDir() {
 }  // namespace
 
 const std::filesystem::path& ScratchDir() {
-    static const std::filesystem::path dir = [] {
-        std::filesystem::path made = MakeScratchDir();
+    // Never destroyed, so the clean-up at exit still has it after the statics are gone.
+    static const std::filesystem::path* dir = [] {
+        const auto* made = new std::filesystem::path(MakeScratchDir());
         std::atexit([] {
             std::error_code ec;
             std::filesystem::remove_all(ScratchDir(), ec);
         });
         return made;
     }();
-    return dir;
+    return *dir;
 }
 
 std::filesystem::path WriteScratchFile(const std::string& name, std::string_view bytes) {
