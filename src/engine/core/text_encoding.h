@@ -14,15 +14,14 @@ std::string Utf8ToCp1251(std::string_view text);
 // add an empty line. The views point into text.
 template <typename F>
 void ForEachLine(std::string_view text, F&& f) {
+    const size_t size = text.size();
     size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            f(text.substr(start));
-            return;
-        }
+    while (start < size) {
+        size_t end = start;
+        while (end < size && text[end] != '\r' && text[end] != '\n') ++end;
         f(text.substr(start, end - start));
-        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+        if (end == size) return;
+        start = end + (text[end] == '\r' && end + 1 < size && text[end + 1] == '\n' ? 2 : 1);
     }
 }
 // The lines of ForEachLine as strings.
