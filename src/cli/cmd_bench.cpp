@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "cli_commands.h"
 #include "perf/bench_cases.h"
@@ -28,24 +29,33 @@ int CmdBench(TCliContext& ctx) {
         options.MinSeconds = 0;
     }
     const std::vector<TBenchCase> cases = BenchCases();
-    std::set<std::string> chosen(ctx.Args.begin(), ctx.Args.end());
-    ctx.Args.clear();
-    for (const std::string& name : chosen) {
+    std::set<std::string> chosen;
+    std::vector<TBenchCase> methodCases;  // in the order asked, after the named ones
+    for (const std::string& name : ctx.Args) {
         bool known = false;
         for (const TBenchCase& c : cases) known = known || c.Name == name;
-        if (!known) throw TUsageError("unknown case: " + name);
+        if (known) {
+            chosen.insert(name);
+        } else if (auto methodCase = MethodBenchCase(name)) {
+            chosen.insert(name);
+            methodCases.push_back(std::move(*methodCase));
+        } else {
+            throw TUsageError("unknown case: " + name);
+        }
     }
+    ctx.Args.clear();
 
     TBenchFixture fixture;
     double baseline = 0;
-    for (const TBenchCase& c : cases) {
-        const bool isBaseline = c.Name == BaselineBenchCase;
-        if (!isBaseline && !chosen.empty() && chosen.count(c.Name) == 0) continue;
+    auto report = [&](const TBenchCase& c) {
         const double ms = MedianRunMs(c, fixture, options);
-        if (isBaseline) baseline = ms;
+        if (c.Name == BaselineBenchCase) baseline = ms;
         ctx.Out << c.Name << "\t" << Fixed(ms, 3) << "\t" << Fixed(baseline > 0 ? ms / baseline : 0, 2)
                 << std::endl;
-    }
+    };
+    for (const TBenchCase& c : cases)
+        if (c.Name == BaselineBenchCase || chosen.empty() || chosen.count(c.Name) != 0) report(c);
+    for (const TBenchCase& c : methodCases) report(c);
     return 0;
 }
 

@@ -105,5 +105,23 @@ TEST_F(CliCombsTest, BenchPrintsEveryCaseWithItsRatioToTheCopy) {
     EXPECT_EQ(Run({"bench", "nothing-like-this"}).Code, 2);
 }
 
+// Any method code makes a full-set case and a filter case, printed after the copy in the
+// order asked; an unknown code fails the run.
+TEST_F(CliCombsTest, BenchRunsTheCasesOfAnyMethodCode) {
+    const TRun run = Run({"bench", "--runs", "1", "filter:PRMV", "fullset:POS3"});
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    const std::regex line(R"(([a-zA-Z0-9:-]+)\t(\d+\.\d{3})\t(\d+\.\d{2}))");
+    std::istringstream lines(run.Out);
+    std::vector<std::string> names;
+    for (std::string text; std::getline(lines, text);) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(text, m, line)) << text;
+        names.push_back(m[1]);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"copy", "filter:PRMV", "fullset:POS3"}));
+    EXPECT_NE(Run({"bench", "--runs", "1", "fullset:NOPE"}).Code, 0);
+    EXPECT_EQ(Run({"bench", "fullset:"}).Code, 2);
+}
+
 }  // namespace
 }  // namespace quintela::cli

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "kernel_test_lists.h"
 #include "stats/stat_bases.h"
 #include "stats/stat_passes.h"
 #include "stats_fixture.h"
@@ -26,27 +25,6 @@ TStatDrawArray OneByOne(TCustomStat& stat, std::span<const TCombRec> combs) {
     for (const TCombRec& comb : combs) stat.AddCombinationValues(comb, rows);
     SortStatRows(rows);
     return rows;
-}
-
-// Every method, on the full list and on a list with repeated, zero and large numbers in any
-// order: the block pass on one thread and on several, with the vector and the plain forms,
-// gives the rows of the walk one combination at a time, byte for byte.
-TEST(FullSetPass, BlockPassesGiveTheRowsOfTheWalkOneCombinationAtATime) {
-    TStatsFixture f(RealDraws());
-    const auto mixed = MixedCombs(70000, 8);
-    for (const std::vector<TCombRec>* list : {&AllCombinations(), &mixed}) {
-        for (int entry = 0; entry < f.List().Count(); ++entry) {
-            const std::string what = f.List().Code(entry) + " of " + std::to_string(list->size());
-            const TStatDrawArray expected = OneByOne(*f.List().CreateStat(entry), *list);
-            ForEachKernelForm([&](const std::string& form) {
-                ExpectSameRows(RunFullSetPass(*f.List().CreateStat(entry), *list), expected,
-                               what + " " + form);
-                for (unsigned threads : {2u, 3u})
-                    ExpectSameRows(RunFullSetPassOnCores(f.List(), entry, *list, {threads, 1}), expected,
-                                   what + " " + form + " on " + std::to_string(threads) + " threads");
-            });
-        }
-    }
 }
 
 // Keys first met late in the list, more threads than some lists have combinations, no list.

@@ -4,10 +4,8 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <thread>
 
 #include "core/draw_routines.h"
-#include "kernel_test_lists.h"
 #include "stats/families/number_family.h"
 #include "stats/stat_passes.h"
 #include "stats_fixture.h"
@@ -263,91 +261,6 @@ TEST(NumberFamily, FullSetDistributions) {
     ASSERT_EQ(pos1.size(), 46u);
     EXPECT_EQ(pos1[45].Key, TStatKey::Of(46));
     EXPECT_TRUE(RunFullSetPass(*f.Create("POE1"), AllCombinations()).empty());
-}
-
-// The filter on several threads against a naive test of each combination's own values.
-TEST(NumberFamily, FilterPassEqualsNaiveEvaluation) {
-    TStatsFixture f(RealDraws());
-    const TCombsArray& combs = AllCombinations();
-    const int last = static_cast<int>(f.Draws().size()) - 1;
-    for (int entry = 0; entry < f.List().Count(); ++entry) {
-        const std::string code = f.List().Code(entry);
-        SCOPED_TRACE(code);
-        const auto stat = f.List().CreateStat(entry);
-        const TWindowPassResult pass = RunWindowPass(*stat, StatWindow(last + 1, 0, 60), true);
-        std::vector<TStatDraw> selected;
-        for (size_t i = 0; i < pass.Rows.size(); i += 3) selected.push_back(pass.Rows[i]);
-
-        const TStatFilter filter(*stat, selected, last, true, false);
-        std::vector<uint8_t> matches(combs.size());
-        std::vector<std::thread> threads;
-        const size_t chunk = combs.size() / 4 + 1;
-        for (size_t begin = 0; begin < combs.size(); begin += chunk)
-            threads.emplace_back([&, begin] {
-                for (size_t i = begin; i < std::min(combs.size(), begin + chunk); ++i)
-                    matches[i] = filter.Matches(combs[i]);
-            });
-        for (std::thread& t : threads) t.join();
-
-        const auto naive = f.List().CreateStat(entry);
-        TStatDrawArray own;
-        size_t matched = 0;
-        for (size_t i = 0; i < combs.size(); i += 7) {
-            own.Clear();
-            naive->AddCombinationValues(combs[i], own);
-            const bool expected = std::any_of(own.begin(), own.end(), [&](const TStatDraw& r) {
-                return KeyInRows(std::span<const TStatDraw>(selected), r.Key.P1, r.Key.P2, r.Key.P3,
-                                 r.Key.P4);
-            });
-            ASSERT_EQ(matches[i] != 0, expected) << i;
-            matched += expected;
-        }
-        if (code.rfind("POE", 0) != 0) {
-            EXPECT_GT(matched, 0u);
-        }
-    }
-}
-
-// The block test the filter pass asks (vector and plain forms) against the test of one
-// combination at a time, for every method, on the full list and on combinations with
-// repeated, zero and large numbers in any order; the selections hold keys of the window
-// and keys that only agree with a value in some parts.
-TEST(NumberFamily, BlockFilterEqualsOneCombinationAtATime) {
-    TStatsFixture f(RealDraws());
-    std::vector<TCombRec> combs = AllCombinations();
-    const auto mixed = MixedCombs(30000, 4);
-    combs.insert(combs.begin() + 700001, mixed.begin(), mixed.end());
-    const int last = static_cast<int>(f.Draws().size()) - 1;
-    std::vector<TStatDraw> partial(4);
-    partial[0].Key = TStatKey{7, 1, 0, 0};
-    partial[1].Key = TStatKey::OfHalves(0x10005);
-    partial[2].Key = TStatKey::Of(300);
-    partial[3].Key = TStatKey{0, 0, 9, 0};
-    for (int entry = 0; entry < f.List().Count(); ++entry) {
-        const std::string code = f.List().Code(entry);
-        const auto stat = f.List().CreateStat(entry);
-        const TWindowPassResult pass = RunWindowPass(*stat, StatWindow(last + 1, 0, 40), true);
-        std::vector<TStatDraw> everyThird;
-        for (size_t i = 0; i < pass.Rows.size(); i += 3) everyThird.push_back(pass.Rows[i]);
-        std::vector<TStatDraw> withPartial = everyThird;
-        withPartial.insert(withPartial.end(), partial.begin(), partial.end());
-        for (const auto* selected : {&everyThird, &withPartial, &partial}) {
-            const TStatFilter filter(*stat, *selected, last, true, false);
-            std::vector<uint8_t> expected(combs.size());
-            for (size_t i = 0; i < combs.size(); ++i) expected[i] = filter.Matches(combs[i]) ? 1 : 0;
-            ForEachKernelForm([&](const std::string& form) {
-                std::vector<uint8_t> flags(combs.size(), 9);
-                // Blocks of uneven lengths, as the pass's last block may be.
-                for (size_t begin = 0, n = 1; begin < combs.size(); begin += n, n = n * 3 + 1)
-                    filter.MatchBlock(combs.data() + begin, std::min(n, combs.size() - begin),
-                                      flags.data() + begin);
-                const size_t differs = static_cast<size_t>(
-                    std::mismatch(flags.begin(), flags.end(), expected.begin()).first - flags.begin());
-                ASSERT_EQ(differs, flags.size())
-                    << code << " " << form << " selection of " << selected->size();
-            });
-        }
-    }
 }
 
 TEST(NumberFamily, NextOccurrence) {

@@ -3,10 +3,14 @@
 // again on one shared fixture; every run must leave the fixture fit for the next one.
 #pragma once
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "perf/bench_fixture.h"
+#include "stats/stat_draw.h"
 
 namespace quintela {
 
@@ -23,6 +27,19 @@ inline constexpr const char* BaselineBenchCase = "copy";
 
 // Every case, the baseline first. Each subsystem appends its own group of cases here.
 std::vector<TBenchCase> BenchCases();
+
+// The cases made for any method code: "fullset:CODE" is the method's full-set pass over
+// every combination, "filter:CODE" keeps the combinations that have a value among the top
+// half of the rows (by count) of the method's view over the last 100 draws. Nothing for
+// another name; the code is looked up when the case runs.
+std::optional<TBenchCase> MethodBenchCase(std::string_view name);
+
+// The full-set pass of a method over every combination.
+TBenchCase FullSetBenchCase(std::string name, std::string code);
+// The filter command keeping the combinations with a value among the rows; prepare may
+// fill the rows before the first run.
+TBenchCase FilterBenchCase(std::string name, std::string code, std::shared_ptr<std::vector<TStatDraw>> rows,
+                           std::function<void(TBenchFixture&)> prepare);
 
 // The groups.
 void AppendCombsBenchCases(std::vector<TBenchCase>& cases);

@@ -13,8 +13,6 @@ namespace quintela {
 
 namespace {
 
-// Keeps the combinations that have one of the given keys of a method, as the filter
-// command does: the statistic is created for the pass and the history row is recorded.
 TBenchCase FilterCase(std::string name, std::string code, std::vector<TStatKey> keys) {
     auto rows = std::make_shared<std::vector<TStatDraw>>();
     for (const TStatKey& key : keys) {
@@ -22,7 +20,14 @@ TBenchCase FilterCase(std::string name, std::string code, std::vector<TStatKey> 
         row.Key = key;
         rows->push_back(row);
     }
-    return {std::move(name), {}, [code = std::move(code), rows](TBenchFixture& f) {
+    return FilterBenchCase(std::move(name), std::move(code), rows, {});
+}
+
+}  // namespace
+
+TBenchCase FilterBenchCase(std::string name, std::string code, std::shared_ptr<std::vector<TStatDraw>> rows,
+                           std::function<void(TBenchFixture&)> prepare) {
+    return {std::move(name), std::move(prepare), [code = std::move(code), rows](TBenchFixture& f) {
                 const int entry = f.MethodEntry(code);
                 const auto stat = f.Stats().CreateStat(entry);
                 f.Store().ClearHistory();
@@ -30,8 +35,6 @@ TBenchCase FilterCase(std::string name, std::string code, std::vector<TStatKey> 
                                    f.Stats().DisplayName(entry, true), code);
             }};
 }
-
-}  // namespace
 
 void AppendCombsBenchCases(std::vector<TBenchCase>& cases) {
     cases.push_back({BaselineBenchCase, {}, [](TBenchFixture& f) { f.CopyTarget().CopyFrom(f.FullList()); }});

@@ -13,15 +13,15 @@
 
 namespace quintela {
 
-namespace {
-
-TBenchCase FullSetCase(std::string name, std::string code) {
+TBenchCase FullSetBenchCase(std::string name, std::string code) {
     return {std::move(name), {}, [code = std::move(code)](TBenchFixture& f) {
                 const TStatDrawArray rows =
                     RunFullSetPassOnCores(f.Stats(), f.MethodEntry(code), f.FullList().Entries());
                 if (rows.empty()) throw std::logic_error("full-set pass of " + code + " gave no rows");
             }};
 }
+
+namespace {
 
 // The norm files of the fixture's registry, written into a folder of their own that goes
 // when the case does (the fixture's own folder is never written).
@@ -61,8 +61,8 @@ TBenchCase NormsAllCase() {
 }  // namespace
 
 void AppendNormsBenchCases(std::vector<TBenchCase>& cases) {
-    cases.push_back(FullSetCase("fullset-nums", "NUMS"));
-    cases.push_back(FullSetCase("fullset-prmv", "PRMV"));
+    cases.push_back(FullSetBenchCase("fullset-nums", "NUMS"));
+    cases.push_back(FullSetBenchCase("fullset-prmv", "PRMV"));
     cases.push_back(NormsAllCase());
 }
 
