@@ -33,6 +33,8 @@ void TCustomStat::LoadDraws(int index, int refIndex, bool sorted) {
     if (FClass.MethodFlags() & mfRefDraw) FRefDraw = GetDraw(refIndex, sorted);
 }
 
+void TCustomStat::PrepareFilter(const TStatSelection& /*selected*/) {}
+
 void TCustomStat::AddCombinationValues(const TCombRec& /*comb*/, TStatDrawArray& /*rows*/) {
     FRow = TStatDraw{};
     FRow.Count = 1;

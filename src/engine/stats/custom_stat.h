@@ -8,7 +8,8 @@
 //  2. full set:     AddCombinationValues(c, rows) for every combination; SortStatRows. The
 //                   pass hands the combinations over a block at a time
 //                   (AddCombinationBlockValues).
-//  3. filter pass:  LoadDraws(-1, last, sorted) once; then MatchesCombination(c, selection,
+//  3. filter pass:  LoadDraws(-1, last, sorted) and PrepareFilter(selection) once; then
+//                   MatchesCombination(c, selection,
 //                   last, sorted, exclude) per combination, asked a block at a time
 //                   (MatchCombinationBlock). Both are const and may run on several threads
 //                   at once against one prepared TStatSelection.
@@ -114,6 +115,10 @@ class TCustomStat {
     // The draw number of the first draw from `from` on (to the newest draw of the archive)
     // that has the row's value; -1 when none does or `from` is beyond the archive.
     virtual int32_t FindNextOccurrence(const TStatDraw& row, int from, int last, bool sorted);
+    // Called by the filter pass once, after LoadDraws and before any match, with the selection
+    // every match of the pass gets: a method may build look-up tables from it here. Matches
+    // with any other selection must still answer rightly (without the tables).
+    virtual void PrepareFilter(const TStatSelection& selected);
     // True when the combination has a value among the selected rows. Reads only the
     // combination, the selection and what LoadDraws left, so it is safe on several threads.
     virtual bool MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int last,

@@ -33,6 +33,9 @@ constexpr uint32_t PatternsWhere(TMatches matches) {
     return set;
 }
 
+// Every pattern but the empty one: some number has the property.
+inline constexpr uint32_t AnyNumberPattern = ~uint32_t{1};
+
 struct TNumberPatternTest {
     TByteSet Property;
     uint32_t Matching = 0;  // bit p: a combination whose pattern is p matches

@@ -40,6 +40,7 @@ TStatFilter::TStatFilter(TCustomStat& stat, std::span<const TStatDraw> selected,
                          bool exclude)
     : FStat(stat), FSelection(selected), FLast(last), FSorted(sorted), FExclude(exclude) {
     stat.LoadDraws(-1, last, sorted);
+    stat.PrepareFilter(FSelection);
 }
 
 namespace {

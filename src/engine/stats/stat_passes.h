@@ -46,6 +46,9 @@ TStatDrawArray RunFullSetPass(TCustomStat& stat, std::span<const TCombRec> combs
 class TStatFilter {
   public:
     TStatFilter(TCustomStat& stat, std::span<const TStatDraw> selected, int last, bool sorted, bool exclude);
+    // The statistic was prepared with this object's selection, which must stay where it is.
+    TStatFilter(const TStatFilter&) = delete;
+    TStatFilter& operator=(const TStatFilter&) = delete;
     bool Matches(const TCombRec& comb) const {
         return FStat.MatchesCombination(comb, FSelection, FLast, FSorted, FExclude);
     }

@@ -1,9 +1,20 @@
 #include "stats/stat_selection.h"
 
+#include <atomic>
+
 namespace quintela {
 
+namespace {
+
+uint64_t NextSelectionId() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
 TStatSelection::TStatSelection(std::span<const TStatDraw> rows)
-    : FRows(rows.begin(), rows.end()), FParts(std::make_unique<TPartBits>()) {
+    : FId(NextSelectionId()), FRows(rows.begin(), rows.end()), FParts(std::make_unique<TPartBits>()) {
     FKeys.Reserve(FRows.size());
     FHalf1.Reserve(FRows.size());
     FHalf2.Reserve(FRows.size());

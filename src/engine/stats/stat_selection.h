@@ -21,6 +21,9 @@ class TStatSelection {
     explicit TStatSelection(std::span<const TStatDraw> rows);
 
     std::span<const TStatDraw> Rows() const { return FRows; }
+    // Different for every selection made during the run, so tables a method builds from one
+    // selection are never taken for another's (a later one may reuse its address).
+    uint64_t Id() const { return FId; }
     bool Empty() const { return FRows.empty(); }
 
     // The same questions as the row look-ups of stat_rows.h, answered from the tables. Keys
@@ -56,6 +59,7 @@ class TStatSelection {
         bool Test(int part, uint16_t v) const { return Bits[part - 1].test(v); }
     };
 
+    uint64_t FId;
     std::vector<TStatDraw> FRows;
     TKeyHashSet<uint64_t> FKeys;
     TKeyHashSet<uint32_t> FHalf1;

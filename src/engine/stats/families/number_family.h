@@ -50,8 +50,6 @@ constexpr uint32_t PatternOf(const uint8_t* nums) {
 template <bool (*Property)(uint8_t)>
 inline constexpr TByteSet BytesWith = TByteSet::Where(Property);
 
-// Every pattern but the empty one: some number has the property.
-inline constexpr uint32_t AnyNumberPattern = ~uint32_t{1};
 
 // ---- NUMS: each of the five numbers ------------------------------------------------------
 class TstValues final : public TCustomValuesStat {

@@ -1,0 +1,188 @@
+// The matrix members that read the layout itself: the pattern of used columns or rows, and
+// the neighbours stacked in one column or side by side in one row.
+#pragma once
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "stats/families/class_bases.h"
+
+namespace quintela {
+
+// ---- COLM, ROWM: the pattern of the classes used, class 1 in the highest bit ------------
+// The pattern is formed in 32 bits: with more than 32 classes the first ones shift out.
+template <typename TBase, typename TAxis>
+class TClassPatternStat : public TBase {
+  public:
+    TClassPatternStat(const TStatList& list, const TStatClass& statClass, int index)
+        : TBase(list, statClass, index), FWidth(std::max(TAxis::Classes(*this).Range.Hi, 0)) {
+        for (int n = 0; n < 256; ++n) {
+            const int c = TAxis::Classes(*this).Of[n];
+            if (c != 0 && FWidth - c < 32) FBits[n] = uint32_t{1} << (FWidth - c);
+        }
+    }
+    // One "1" or "0" per class, class 1 first, and the pattern: "10100 (020)".
+    std::string ValueText(const TStatDraw& row) const override {
+        const uint32_t pattern = row.Key.Half1();
+        std::string text(static_cast<size_t>(FWidth), '0');
+        for (int c = 1; c <= FWidth; ++c)
+            if (FWidth - c < 32 && ((pattern >> (FWidth - c)) & 1) != 0) text[static_cast<size_t>(c - 1)] = '1';
+        char number[24];
+        std::snprintf(number, sizeof number, " (%.3u)", static_cast<unsigned>(pattern));
+        return text + number;
+    }
+    // The first characters, one per class: "1" is a set bit, the first character the highest.
+    int32_t ParseValue(std::string_view text) const override {
+        uint32_t pattern = 0;
+        for (int i = 0; i < FWidth; ++i)
+            pattern = pattern * 2 + (static_cast<size_t>(i) < text.size() && text[static_cast<size_t>(i)] == '1' ? 1 : 0);
+        return static_cast<int32_t>(pattern);
+    }
+    bool CanHaveValue(const TStatKey& key) const override {
+        return key.Half2() == 0 && (FWidth >= 32 || key.Half1() < (uint32_t{1} << FWidth));
+    }
+    void AddCombinationValues(const TCombRec& comb, TStatDrawArray& rows) override {
+        TCustomStat::AddCombinationValues(comb, rows);
+        this->MergeRow(rows, TStatKey::OfHalves(PatternOf(comb.Nums)), false);
+    }
+    void AddDrawValues(int index, int last, bool sorted, TStatDrawArray& rows, TStatWork& work,
+                       TLastValueArray& lastValues) override {
+        TCustomStat::AddDrawValues(index, last, sorted, rows, work, lastValues);
+        this->MergeRow(rows, TStatKey::OfHalves(PatternOf(this->FCurDraw.Nums)), true);
+    }
+    bool MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int, bool,
+                            bool) const override {
+        return selected.HalfIn(1, PatternOf(comb.Nums));
+    }
+    void AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) override {
+        if (FWidth > DenseWidth) {
+            for (const TCombRec& comb : combs)
+                this->MergeCombinationCount(rows, TStatKey::OfHalves(PatternOf(comb.Nums)), 1);
+            return;
+        }
+        std::vector<int64_t> counts(size_t{1} << FWidth);
+        for (const TCombRec& comb : combs) ++counts[PatternOf(comb.Nums)];
+        for (uint32_t p = 0; p < counts.size(); ++p)
+            this->MergeCombinationCount(rows, TStatKey::OfHalves(p), static_cast<int32_t>(counts[p]));
+    }
+
+  private:
+    static constexpr int DenseWidth = 16;  // patterns counted in a table up to this width
+    uint32_t PatternOf(const uint8_t* nums) const {
+        return FBits[nums[0]] | FBits[nums[1]] | FBits[nums[2]] | FBits[nums[3]] | FBits[nums[4]];
+    }
+
+    int FWidth;                         // classes in the pattern
+    std::array<uint32_t, 256> FBits{};  // the pattern bit of each number
+};
+
+// ---- neighbours: two numbers of one class whose difference is the step ------------------
+// Vertical: one column, rows next to each other (the numbers differ by the column count).
+struct TVerticalNeighbours {
+    using TAxis = TColumnAxis;
+    template <typename TStat>
+    static int Step(const TStat& stat) { return stat.MatrixCols(); }
+};
+// Horizontal: one row, columns next to each other (consecutive numbers).
+struct THorizontalNeighbours {
+    using TAxis = TRowAxis;
+    template <typename TStat>
+    static int Step(const TStat&) { return 1; }
+};
+
+// The classes holding neighbour pairs, in the order first met over the position pairs
+// (1,2), (1,3) .. (4,5), with their numbers of pairs.
+struct TNeighbourClasses {
+    int Count = 0;
+    std::array<uint8_t, 10> Class{};
+    std::array<uint8_t, 10> Pairs{};
+};
+
+template <typename TNeighbours, typename TStat>
+TNeighbourClasses NeighbourClassesOf(const TStat& stat, const uint8_t* nums) {
+    const auto& of = TNeighbours::TAxis::Classes(stat).Of;
+    const int step = TNeighbours::Step(stat);
+    TNeighbourClasses found;
+    for (int i = 0; i < NumsInDraw; ++i)
+        for (int j = i + 1; j < NumsInDraw; ++j) {
+            const uint8_t c = of[nums[i]];
+            if (c == 0 || c != of[nums[j]] || std::abs(int(nums[i]) - int(nums[j])) != step) continue;
+            int at = 0;
+            while (at < found.Count && found.Class[at] != c) ++at;
+            if (at == found.Count) found.Class[found.Count++] = c;
+            ++found.Pairs[at];
+        }
+    return found;
+}
+
+// ---- COLA, ROWA: (class, pairs + 1) for each class holding neighbours --------------------
+template <typename TBase, typename TNeighbours>
+class TNeighbourValuesStat : public TBase {
+  public:
+    using TBase::TBase;
+    std::string ValueText(const TStatDraw& row) const override {
+        return std::to_string(row.Key.P1) + " x " + std::to_string(row.Key.P2);
+    }
+    bool CanHaveValue(const TStatKey& key) const override {
+        return TNeighbours::TAxis::Classes(*this).Has(key.P1) && key.P2 >= 2 && key.P2 <= NumsInDraw &&
+               key.P3 == 0 && key.P4 == 0;
+    }
+    void AddCombinationValues(const TCombRec& comb, TStatDrawArray& rows) override {
+        TCustomStat::AddCombinationValues(comb, rows);
+        MergeValues(comb.Nums, rows, false);
+    }
+    void AddDrawValues(int index, int last, bool sorted, TStatDrawArray& rows, TStatWork& work,
+                       TLastValueArray& lastValues) override {
+        TCustomStat::AddDrawValues(index, last, sorted, rows, work, lastValues);
+        MergeValues(this->FCurDraw.Nums, rows, true);
+    }
+    bool MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int, bool,
+                            bool) const override {
+        const TNeighbourClasses found = NeighbourClassesOf<TNeighbours>(*this, comb.Nums);
+        for (int i = 0; i < found.Count; ++i)
+            if (selected.KeyIn(found.Class[i], static_cast<uint16_t>(found.Pairs[i] + 1), 0, 0)) return true;
+        return false;
+    }
+
+  private:
+    void MergeValues(const uint8_t* nums, TStatDrawArray& rows, bool trackPeriods) {
+        const TNeighbourClasses found = NeighbourClassesOf<TNeighbours>(*this, nums);
+        for (int i = 0; i < found.Count; ++i)
+            this->MergeRow(rows, {found.Class[i], static_cast<uint16_t>(found.Pairs[i] + 1), 0, 0}, trackPeriods);
+    }
+};
+
+// ---- COLC, ROWC: how many classes hold neighbours --------------------------------------
+template <typename TBase, typename TNeighbours>
+class TNeighbourCountStat : public TBase {
+  public:
+    using TBase::TBase;
+    bool CanHaveValue(const TStatKey& key) const override { return key.IsSingleIn(0, NumsInDraw); }
+    void AddCombinationValues(const TCombRec& comb, TStatDrawArray& rows) override {
+        TCustomStat::AddCombinationValues(comb, rows);
+        this->MergeRow(rows, TStatKey::Of(ValueOf(comb.Nums)), false);
+    }
+    void AddDrawValues(int index, int last, bool sorted, TStatDrawArray& rows, TStatWork& work,
+                       TLastValueArray& lastValues) override {
+        TCustomStat::AddDrawValues(index, last, sorted, rows, work, lastValues);
+        this->MergeRow(rows, TStatKey::Of(ValueOf(this->FCurDraw.Nums)), true);
+    }
+    bool MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int, bool,
+                            bool) const override {
+        return selected.PartIn(1, ValueOf(comb.Nums));
+    }
+    int32_t CombinationValue(const TCombRec& comb, int, int, bool) override { return ValueOf(comb.Nums); }
+
+  private:
+    uint16_t ValueOf(const uint8_t* nums) const {
+        return static_cast<uint16_t>(NeighbourClassesOf<TNeighbours>(*this, nums).Count);
+    }
+};
+
+}  // namespace quintela

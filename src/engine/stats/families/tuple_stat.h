@@ -1,0 +1,171 @@
+// The tuple members: the values of k elements of a draw taken together, either every choice
+// of k positions ("mix", lexicographic) or every window of k neighbouring positions
+// ("sequence"). The elements are the numbers themselves, the differences between
+// neighbours, or the numbers' channels, columns, rows or segments; only the element
+// function and the tuple size tell the members apart. A tuple holding an element without
+// value (a number outside the classes) gives no key.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "stats/families/tuple_table.h"
+#include "stats/stat_bases.h"
+
+namespace quintela {
+
+enum class TTupleShape { Mix, Sequence };
+
+struct TTuplePositions {
+    int Count = 0;
+    std::array<std::array<uint8_t, MaxTupleSize>, 10> At{};
+};
+
+// The position tuples of k elements out of n, in the order their rows are merged.
+constexpr TTuplePositions MakeTuplePositions(int n, int k, TTupleShape shape) {
+    TTuplePositions tuples;
+    if (shape == TTupleShape::Sequence) {
+        for (int start = 0; start + k <= n; ++start, ++tuples.Count)
+            for (int j = 0; j < k; ++j) tuples.At[tuples.Count][j] = static_cast<uint8_t>(start + j);
+        return tuples;
+    }
+    std::array<int, MaxTupleSize> index{};
+    for (int j = 0; j < k; ++j) index[j] = j;
+    while (true) {
+        for (int j = 0; j < k; ++j) tuples.At[tuples.Count][j] = static_cast<uint8_t>(index[j]);
+        ++tuples.Count;
+        int j = k - 1;
+        while (j >= 0 && index[j] == n - k + j) --j;
+        if (j < 0) break;
+        ++index[j];
+        for (int m = j + 1; m < k; ++m) index[m] = index[m - 1] + 1;
+    }
+    return tuples;
+}
+
+// The elements of five numbers; -1 = no value.
+using TTupleElementValues = std::array<int16_t, NumsInDraw>;
+
+// The differences between neighbours, |x2 - x1| .. |x5 - x4|.
+struct TDifferenceElements {
+    static constexpr int Count = NumsInDraw - 1;
+    template <typename TStat>
+    static void Of(const TStat&, const uint8_t* nums, TTupleElementValues& out) {
+        for (int i = 0; i < Count; ++i) out[i] = static_cast<int16_t>(std::abs(int(nums[i + 1]) - int(nums[i])));
+    }
+};
+
+// The class of each number on an axis of class_bases.h.
+template <typename TAxis>
+struct TClassElements {
+    static constexpr int Count = NumsInDraw;
+    template <typename TStat>
+    static void Of(const TStat& stat, const uint8_t* nums, TTupleElementValues& out) {
+        const auto& classes = TAxis::Classes(stat);
+        for (int i = 0; i < Count; ++i) {
+            const uint8_t c = classes.Of[nums[i]];
+            out[i] = c != 0 ? c : int16_t{-1};
+        }
+    }
+};
+
+// TrackEveryTuple: every merge of a draw tracks periods; otherwise only the first tuple's.
+template <typename TBase, typename TElements, TTupleShape Shape, int K, bool TrackEveryTuple>
+class TTupleStat : public TBase {
+  public:
+    static_assert(K >= 2 && K <= MaxTupleSize && K <= TElements::Count);
+    static constexpr TTuplePositions Tuples = MakeTuplePositions(TElements::Count, K, Shape);
+
+    using TBase::TBase;
+    // The parts joined by ":", "5:23:41".
+    std::string ValueText(const TStatDraw& row) const override {
+        std::string text = std::to_string(row.Key.P1);
+        for (int j = 2; j <= K; ++j) text += ":" + std::to_string(row.Key.Part(j));
+        return text;
+    }
+    void AddDrawValues(int index, int last, bool sorted, TStatDrawArray& rows, TStatWork& work,
+                       TLastValueArray& lastValues) override {
+        TCustomStat::AddDrawValues(index, last, sorted, rows, work, lastValues);
+        TTupleElementValues elements;
+        TElements::Of(*this, this->FCurDraw.Nums, elements);
+        for (int t = 0; t < Tuples.Count; ++t) {
+            TStatKey key;
+            if (KeyOf(elements, t, key)) this->MergeRow(rows, key, TrackEveryTuple || t == 0);
+        }
+    }
+    bool MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int, bool,
+                            bool) const override {
+        TTupleElementValues elements;
+        TElements::Of(*this, comb.Nums, elements);
+        if (FTable.PreparedFor(selected)) return AnyTupleInTable(elements);
+        for (int t = 0; t < Tuples.Count; ++t) {
+            TStatKey key;
+            if (KeyOf(elements, t, key) && selected.KeyIn(key)) return true;
+        }
+        return false;
+    }
+    void MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
+                               const TStatSelection& selected, int last, bool sorted,
+                               bool exclude) const override {
+        if (!FTable.PreparedFor(selected)) {
+            TCustomStat::MatchCombinationBlock(combs, count, flags, selected, last, sorted, exclude);
+            return;
+        }
+        for (size_t i = 0; i < count; ++i) {
+            TTupleElementValues elements;
+            TElements::Of(*this, combs[i].Nums, elements);
+            flags[i] = AnyTupleInTable(elements) ? 1 : 0;
+        }
+    }
+    void PrepareFilter(const TStatSelection& selected) override { FTable.Prepare(selected, K); }
+
+  private:
+    static bool KeyOf(const TTupleElementValues& elements, int t, TStatKey& key) {
+        uint16_t parts[MaxTupleSize] = {};
+        for (int j = 0; j < K; ++j) {
+            const int16_t e = elements[Tuples.At[t][j]];
+            if (e < 0) return false;
+            parts[j] = static_cast<uint16_t>(e);
+        }
+        key = {parts[0], parts[1], parts[2], parts[3]};
+        return true;
+    }
+    bool AnyTupleInTable(const TTupleElementValues& elements) const {
+        for (int t = 0; t < Tuples.Count; ++t) {
+            int16_t parts[MaxTupleSize];
+            for (int j = 0; j < K; ++j) parts[j] = elements[Tuples.At[t][j]];
+            if (FTable.Contains(parts, K)) return true;
+        }
+        return false;
+    }
+
+    TTupleTable FTable;
+};
+
+}  // namespace quintela
+
+namespace quintela {
+
+// What every tuple member declares: the S flag only, a value that is not one integer.
+constexpr TStatTraits TupleTraits(const char* code, const char* caption, uint8_t group) {
+    return {.CodeFormat = code, .CaptionFormat = caption, .GroupIndex = group, .MethodFlags = mfSorted,
+            .SingleValue = false};
+}
+
+// A registered tuple member; each instance's descriptor is defined by its family.
+template <typename TBase, typename TElements, TTupleShape Shape, int K, bool TrackEveryTuple>
+class TTupleMember final : public TTupleStat<TBase, TElements, Shape, K, TrackEveryTuple> {
+  public:
+    static const TStatClass Class;
+    TTupleMember(const TStatList& list, int index)
+        : TTupleStat<TBase, TElements, Shape, K, TrackEveryTuple>(list, Class, index) {}
+};
+
+// Tuples of a class axis: every merge tracks periods.
+template <typename TBase, typename TAxis, int K>
+using TClassMixMember = TTupleMember<TBase, TClassElements<TAxis>, TTupleShape::Mix, K, true>;
+template <typename TBase, typename TAxis, int K>
+using TClassSequenceMember = TTupleMember<TBase, TClassElements<TAxis>, TTupleShape::Sequence, K, true>;
+
+}  // namespace quintela
