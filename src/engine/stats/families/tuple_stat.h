@@ -44,15 +44,15 @@ constexpr TTuplePositions MakeTuplePositions(int n, int k, TTupleShape shape) {
     return tuples;
 }
 
-// The elements of five numbers; -1 = no value.
-using TTupleElementValues = std::array<int16_t, NumsInDraw>;
+// The elements of five numbers: values 0..255, or NoElement.
+using TTupleElementValues = std::array<uint16_t, NumsInDraw>;
 
 // The differences between neighbours, |x2 - x1| .. |x5 - x4|.
 struct TDifferenceElements {
     static constexpr int Count = NumsInDraw - 1;
     template <typename TStat>
     static void Of(const TStat&, const uint8_t* nums, TTupleElementValues& out) {
-        for (int i = 0; i < Count; ++i) out[i] = static_cast<int16_t>(std::abs(int(nums[i + 1]) - int(nums[i])));
+        for (int i = 0; i < Count; ++i) out[i] = static_cast<uint16_t>(std::abs(int(nums[i + 1]) - int(nums[i])));
     }
 };
 
@@ -65,7 +65,7 @@ struct TClassElements {
         const auto& classes = TAxis::Classes(stat);
         for (int i = 0; i < Count; ++i) {
             const uint8_t c = classes.Of[nums[i]];
-            out[i] = c != 0 ? c : int16_t{-1};
+            out[i] = c != 0 ? c : NoElement;
         }
     }
 };
@@ -124,20 +124,21 @@ class TTupleStat : public TBase {
     static bool KeyOf(const TTupleElementValues& elements, int t, TStatKey& key) {
         uint16_t parts[MaxTupleSize] = {};
         for (int j = 0; j < K; ++j) {
-            const int16_t e = elements[Tuples.At[t][j]];
-            if (e < 0) return false;
-            parts[j] = static_cast<uint16_t>(e);
+            const uint16_t e = elements[Tuples.At[t][j]];
+            if (e == NoElement) return false;
+            parts[j] = e;
         }
         key = {parts[0], parts[1], parts[2], parts[3]};
         return true;
     }
     bool AnyTupleInTable(const TTupleElementValues& elements) const {
+        bool any = false;
         for (int t = 0; t < Tuples.Count; ++t) {
-            int16_t parts[MaxTupleSize];
-            for (int j = 0; j < K; ++j) parts[j] = elements[Tuples.At[t][j]];
-            if (FTable.Contains(parts, K)) return true;
+            uint32_t place = 0;
+            for (int j = 0; j < K; ++j) place += FTable.Scaled(j, elements[Tuples.At[t][j]]);
+            any |= FTable.Contains(place);
         }
-        return false;
+        return any;
     }
 
     TTupleTable FTable;

@@ -1,7 +1,5 @@
 #include "stats/families/tuple_table.h"
 
-#include <algorithm>
-
 namespace quintela {
 
 namespace {
@@ -18,26 +16,37 @@ bool FitsTuple(const TStatKey& key, int k) {
 
 void TTupleTable::Prepare(const TStatSelection& selected, int k) {
     FFor = selected.Id();
-    FBase = 0;
+    FReady = false;
     FBits.clear();
     int largest = 0;
     for (const TStatDraw& row : selected.Rows())
         if (FitsTuple(row.Key, k))
             for (int j = 1; j <= k; ++j) largest = std::max<int>(largest, row.Key.Part(j));
-    const uint64_t base = static_cast<uint64_t>(largest) + 1;
-    uint64_t bits = 1;
+    // Parts above 255 can come from no element.
+    const uint64_t base = static_cast<uint64_t>(std::min(largest, 255)) + 1;
+    uint64_t places = 1;
+    std::array<uint64_t, MaxTupleSize> scale{};
     for (int j = 0; j < k; ++j) {
-        bits *= base;
-        if (bits > MaxTableBits) return;
+        scale[j] = places;
+        places *= base;
+        if (places > MaxTableBits) return;
     }
-    FBase = static_cast<int>(base);
-    FBits.assign((bits + 63) / 64, 0);
+    FOutside = static_cast<uint32_t>(places);
+    for (int j = 0; j < MaxTupleSize; ++j)
+        for (uint32_t v = 0; v <= NoElement; ++v)
+            FScaled[j][v] = j < k && v < base ? static_cast<uint32_t>(v * scale[j]) : FOutside;
+    FBits.assign(places / 64 + 1, 0);
     for (const TStatDraw& row : selected.Rows()) {
         if (!FitsTuple(row.Key, k)) continue;
-        uint64_t index = 0;
-        for (int j = k; j >= 1; --j) index = index * base + row.Key.Part(j);
-        FBits[index >> 6] |= uint64_t{1} << (index & 63);
+        uint64_t place = 0;
+        bool inside = true;
+        for (int j = 0; j < k; ++j) {
+            inside = inside && row.Key.Part(j + 1) < base;
+            place += row.Key.Part(j + 1) * scale[j];
+        }
+        if (inside) FBits[place >> 6] |= uint64_t{1} << (place & 63);
     }
+    FReady = true;
 }
 
 }  // namespace quintela

@@ -1,8 +1,11 @@
-// The selected keys of a tuple member as one bit per possible tuple, so that the filter asks
-// a bit instead of a hash look-up for each of a combination's ten tuples. Built once per
-// filter pass; only for selections whose parts are small enough for a table of at most
-// 2^26 bits.
+// The selected keys of a tuple member as one bit per possible tuple, so that the filter
+// asks a bit instead of a hash look-up for each of a combination's tuples. A tuple's place
+// in the table is the sum of one scaled value per part, read from small tables, so a test
+// has no branch. Built once per filter pass; only for selections whose parts are small
+// enough for a table of at most 2^26 bits.
 #pragma once
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +14,8 @@
 namespace quintela {
 
 inline constexpr int MaxTupleSize = 4;
+// An element value 0..255, or none.
+inline constexpr uint16_t NoElement = 256;
 
 class TTupleTable {
   public:
@@ -18,20 +23,21 @@ class TTupleTable {
     // match no tuple); leaves none when the parts are too large.
     void Prepare(const TStatSelection& selected, int k);
     // Whether the table was built for this selection.
-    bool PreparedFor(const TStatSelection& selected) const { return FFor == selected.Id() && FBase > 0; }
-    // Whether the k parts (each -1 or more) are a selected key; -1 never is.
-    bool Contains(const int16_t* parts, int k) const {
-        uint64_t index = 0;
-        for (int j = k - 1; j >= 0; --j) {
-            if (parts[j] < 0 || parts[j] >= FBase) return false;
-            index = index * static_cast<uint64_t>(FBase) + static_cast<uint64_t>(parts[j]);
-        }
-        return (FBits[index >> 6] >> (index & 63)) & 1;
+    bool PreparedFor(const TStatSelection& selected) const { return FFor == selected.Id() && FReady; }
+    // The place of part j (0-based) holding the value v (or NoElement).
+    uint32_t Scaled(int j, uint16_t v) const { return FScaled[j][v]; }
+    // Whether the sum of the parts' scaled values is a selected tuple; a sum with a part
+    // outside the table is not.
+    bool Contains(uint32_t place) const {
+        place = std::min(place, FOutside);
+        return (FBits[place >> 6] >> (place & 63)) & 1;
     }
 
   private:
     uint64_t FFor = 0;  // Id of the selection
-    int FBase = 0;  // each part lies below it; 0 = no table
+    bool FReady = false;
+    uint32_t FOutside = 0;  // the place of every tuple with a part outside; never set
+    std::array<std::array<uint32_t, NoElement + 1>, MaxTupleSize> FScaled{};
     std::vector<uint64_t> FBits;
 };
 
