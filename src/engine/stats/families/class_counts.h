@@ -33,17 +33,21 @@ class TClassCountTables {
         int Distinct() const { return std::popcount(Present); }
     };
 
-    TCounts CountsOf(const uint8_t* nums) const {
+    // The counts of the first `count` numbers.
+    TCounts CountsOf(const uint8_t* nums, int count = NumsInDraw) const {
         TCounts counts;
-        for (int i = 0; i < NumsInDraw; ++i) {
+        for (int i = 0; i < count; ++i) {
             counts.Words[FWord[nums[i]]] += FUnit[nums[i]];
             counts.Present |= FBit[nums[i]];
         }
         return counts;
     }
-    uint64_t PresentOf(const uint8_t* nums) const {
-        return FBit[nums[0]] | FBit[nums[1]] | FBit[nums[2]] | FBit[nums[3]] | FBit[nums[4]];
+    uint64_t PresentOf(const uint8_t* nums) const { return PresentOfFirstFour(nums) | FBit[nums[4]]; }
+    uint64_t PresentOfFirstFour(const uint8_t* nums) const {
+        return FBit[nums[0]] | FBit[nums[1]] | FBit[nums[2]] | FBit[nums[3]];
     }
+    // ClassBit of the number's class; 0 for none.
+    uint64_t BitOf(uint8_t n) const { return FBit[n]; }
 
   private:
     static constexpr int FieldsPerWord = 21;

@@ -14,6 +14,7 @@
 #include "core/text_forms.h"
 #include "stats/families/class_bases.h"
 #include "stats/families/class_counts.h"
+#include "stats/families/prefix_runs.h"
 #include "stats/number_pattern_kernels.h"
 
 namespace quintela {
@@ -113,8 +114,8 @@ class TClassValuesStat : public TBase {
             if (selected.KeyIn(c, static_cast<uint16_t>(counts.Of(c)), 0, 0)) return true;
         return false;
     }
-    // A selected (c, 0) matches every combination without a number in c; a selected (c, k)
-    // with k >= 1 is looked up only for the classes the combination has.
+    // Per run of equal first four numbers: the classes whose count there is selected; the
+    // fifth number then changes only its own class's count.
     void MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
                                const TStatSelection& selected, int, bool, bool) const override {
         std::array<uint8_t, MaxNumberClass + 1> selectedCounts{};  // bit k: (c, k) selected
@@ -124,27 +125,61 @@ class TClassValuesStat : public TBase {
                 if (selected.KeyIn(c, static_cast<uint16_t>(k), 0, 0)) selectedCounts[c] |= uint8_t(1u << k);
             if (selectedCounts[c] & 1) selectedEmpty |= TNumberClasses::ClassBit(c);
         }
-        for (size_t i = 0; i < count; ++i) {
-            const uint8_t* nums = combs[i].Nums;
-            const auto counts = FTables.CountsOf(nums);
-            bool match = (selectedEmpty & ~counts.Present) != 0;
-            for (int p = 0; p < NumsInDraw && !match; ++p) {
-                const uint8_t c = Classes().Of[nums[p]];
-                match = c != 0 && ((selectedCounts[c] >> counts.Of(c)) & 1) != 0;
-            }
-            flags[i] = match ? 1 : 0;
-        }
+        TClassCountTables::TCounts prefix;
+        uint64_t prefixSelected = 0;  // classes whose count in the first four is selected
+        ForEachPrefixRun(
+            combs, count,
+            [&](const TCombRec& comb) {
+                prefix = FTables.CountsOf(comb.Nums, NumsInDraw - 1);
+                prefixSelected = selectedEmpty & ~prefix.Present;
+                for (uint64_t present = prefix.Present; present != 0; present &= present - 1) {
+                    const int c = std::countr_zero(present) + 1;
+                    if ((selectedCounts[c] >> prefix.Of(c)) & 1) prefixSelected |= TNumberClasses::ClassBit(c);
+                }
+            },
+            [&](size_t i, const TCombRec& comb) {
+                const uint8_t c = Classes().Of[comb.Nums[NumsInDraw - 1]];
+                if (c == 0) {
+                    flags[i] = prefixSelected != 0 ? 1 : 0;
+                    return;
+                }
+                const bool others = (prefixSelected & ~TNumberClasses::ClassBit(c)) != 0;
+                flags[i] = others || ((selectedCounts[c] >> (prefix.Of(c) + 1)) & 1) != 0 ? 1 : 0;
+            });
     }
-    // Counts k >= 1 for the classes each combination has; k = 0 is what is left of the block.
+    // Counts k >= 1: per run, the classes of the first four numbers get their count, or one
+    // more where the fifth number joins them; a fifth number in another class makes k = 1
+    // there. k = 0 is what is left of the block.
     void AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) override {
         std::array<std::array<int64_t, NumsInDraw + 1>, MaxNumberClass + 1> counts{};
-        for (const TCombRec& comb : combs) {
-            const auto own = FTables.CountsOf(comb.Nums);
-            for (uint64_t present = own.Present; present != 0; present &= present - 1) {
+        std::array<int64_t, MaxNumberClass + 1> joined{};  // fifth numbers in a prefix class
+        TClassCountTables::TCounts prefix;
+        int64_t runLength = 0;
+        auto endRun = [&] {
+            for (uint64_t present = prefix.Present; present != 0; present &= present - 1) {
                 const int c = std::countr_zero(present) + 1;
-                ++counts[c][own.Of(c)];
+                counts[c][prefix.Of(c)] += runLength - joined[c];
+                counts[c][prefix.Of(c) + 1] += joined[c];
+                joined[c] = 0;
             }
-        }
+        };
+        ForEachPrefixRun(
+            combs.data(), combs.size(),
+            [&](const TCombRec& comb) {
+                endRun();
+                prefix = FTables.CountsOf(comb.Nums, NumsInDraw - 1);
+                runLength = 0;
+            },
+            [&](size_t, const TCombRec& comb) {
+                ++runLength;
+                const uint64_t bit = FTables.BitOf(comb.Nums[NumsInDraw - 1]);
+                const int c = Classes().Of[comb.Nums[NumsInDraw - 1]];
+                if (bit & prefix.Present)
+                    ++joined[c];
+                else
+                    ++counts[c][1];  // class 0 (none) is never read
+            });
+        endRun();
         for (uint8_t c : Classes().InFirstUse) {
             int64_t withNumbers = 0;
             for (int k = 1; k <= NumsInDraw; ++k) withNumbers += counts[c][k];
@@ -192,25 +227,49 @@ class TClassCountStat : public TBase {
                             bool) const override {
         return selected.PartIn(1, ValueOf(comb.Nums));
     }
+    // Per run of equal first four numbers their classes are counted once; the fifth number
+    // adds one when its class is new.
     void MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
                                const TStatSelection& selected, int, bool, bool) const override {
         uint8_t matching = 0;  // bit m: the value m is selected
         for (int m = 0; m <= NumsInDraw; ++m)
             if (selected.PartIn(1, static_cast<uint16_t>(m))) matching |= uint8_t(1u << m);
-        for (size_t i = 0; i < count; ++i) flags[i] = (matching >> ValueOf(combs[i].Nums)) & 1;
+        uint64_t prefix = 0;
+        uint8_t prefixMatching = 0;  // bit 0: the prefix's count, bit 1: one more
+        ForEachPrefixRun(
+            combs, count,
+            [&](const TCombRec& comb) {
+                prefix = FTables.PresentOfFirstFour(comb.Nums);
+                prefixMatching = static_cast<uint8_t>((matching >> std::popcount(prefix)) & 3);
+            },
+            [&](size_t i, const TCombRec& comb) {
+                const bool added = (FTables.BitOf(comb.Nums[NumsInDraw - 1]) & ~prefix) != 0;
+                flags[i] = (prefixMatching >> (added ? 1 : 0)) & 1;
+            });
     }
     void AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) override {
-        // Two tables in turn, so that neighbours with the same value do not wait on each other.
-        std::array<std::array<int64_t, NumsInDraw + 1>, 2> counts{};
-        size_t i = 0;
-        for (; i + 2 <= combs.size(); i += 2) {
-            ++counts[0][ValueOf(combs[i].Nums)];
-            ++counts[1][ValueOf(combs[i + 1].Nums)];
-        }
-        if (i < combs.size()) ++counts[0][ValueOf(combs[i].Nums)];
+        std::array<int64_t, NumsInDraw + 2> counts{};
+        uint64_t prefix = 0;
+        int64_t runLength = 0, added = 0;
+        auto endRun = [&] {
+            const int m = std::popcount(prefix);
+            counts[m] += runLength - added;
+            counts[m + 1] += added;
+        };
+        ForEachPrefixRun(
+            combs.data(), combs.size(),
+            [&](const TCombRec& comb) {
+                endRun();
+                prefix = FTables.PresentOfFirstFour(comb.Nums);
+                runLength = added = 0;
+            },
+            [&](size_t, const TCombRec& comb) {
+                ++runLength;
+                added += (FTables.BitOf(comb.Nums[NumsInDraw - 1]) & ~prefix) != 0 ? 1 : 0;
+            });
+        endRun();
         for (int m = 0; m <= NumsInDraw; ++m)
-            this->MergeCombinationCount(rows, TStatKey::Of(static_cast<uint16_t>(m)),
-                                        static_cast<int32_t>(counts[0][m] + counts[1][m]));
+            this->MergeCombinationCount(rows, TStatKey::Of(static_cast<uint16_t>(m)), static_cast<int32_t>(counts[m]));
     }
     int32_t CombinationValue(const TCombRec& comb, int, int, bool) override { return ValueOf(comb.Nums); }
 

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "stats/families/class_bases.h"
+#include "stats/families/prefix_runs.h"
 
 namespace quintela {
 
@@ -104,13 +106,14 @@ struct TNeighbourClasses {
     std::array<uint8_t, 10> Pairs{};
 };
 
+// Over the first `count` numbers.
 template <typename TNeighbours, typename TStat>
-TNeighbourClasses NeighbourClassesOf(const TStat& stat, const uint8_t* nums) {
+TNeighbourClasses NeighbourClassesOf(const TStat& stat, const uint8_t* nums, int count = NumsInDraw) {
     const auto& of = TNeighbours::TAxis::Classes(stat).Of;
     const int step = TNeighbours::Step(stat);
     TNeighbourClasses found;
-    for (int i = 0; i < NumsInDraw; ++i)
-        for (int j = i + 1; j < NumsInDraw; ++j) {
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j) {
             const uint8_t c = of[nums[i]];
             if (c == 0 || c != of[nums[j]] || std::abs(int(nums[i]) - int(nums[j])) != step) continue;
             int at = 0;
@@ -120,6 +123,41 @@ TNeighbourClasses NeighbourClassesOf(const TStat& stat, const uint8_t* nums) {
         }
     return found;
 }
+
+// The neighbours of a run of combinations with equal first four numbers: those among the
+// four, and how many of the four pair with a fifth number.
+template <typename TNeighbours, typename TStat>
+class TNeighbourRun {
+  public:
+    explicit TNeighbourRun(const TStat& stat)
+        : FOf(TNeighbours::TAxis::Classes(stat).Of), FStep(TNeighbours::Step(stat)), FStat(stat) {}
+    void Start(const uint8_t* nums) {
+        std::memcpy(FFirst, nums, sizeof FFirst);
+        Prefix = NeighbourClassesOf<TNeighbours>(FStat, nums, NumsInDraw - 1);
+    }
+    // Pairs the fifth number makes with the first four.
+    int PairsWith(uint8_t fifth) const {
+        const uint8_t c = FOf[fifth];
+        int pairs = 0;
+        for (uint8_t n : FFirst) pairs += (FOf[n] == c) & (std::abs(int(n) - int(fifth)) == FStep);
+        return c != 0 ? pairs : 0;
+    }
+    // Where the class stands among the prefix's, or Prefix.Count.
+    int PlaceOf(uint8_t c) const {
+        int at = 0;
+        while (at < Prefix.Count && Prefix.Class[at] != c) ++at;
+        return at;
+    }
+    uint8_t ClassOf(uint8_t n) const { return FOf[n]; }
+
+    TNeighbourClasses Prefix;
+
+  private:
+    const std::array<uint8_t, 256>& FOf;
+    int FStep;
+    const TStat& FStat;
+    uint8_t FFirst[NumsInDraw - 1] = {};
+};
 
 // ---- COLA, ROWA: (class, pairs + 1) for each class holding neighbours --------------------
 template <typename TBase, typename TNeighbours>
@@ -150,6 +188,62 @@ class TNeighbourValuesStat : public TBase {
         return false;
     }
 
+    // A fifth number without neighbours among the first four leaves the run's values.
+    void MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
+                               const TStatSelection& selected, int last, bool sorted,
+                               bool exclude) const override {
+        TNeighbourRun<TNeighbours, TNeighbourValuesStat> run(*this);
+        bool prefixMatches = false;
+        ForEachPrefixRun(
+            combs, count,
+            [&](const TCombRec& comb) {
+                run.Start(comb.Nums);
+                prefixMatches = false;
+                for (int i = 0; i < run.Prefix.Count; ++i)
+                    prefixMatches = prefixMatches ||
+                                    selected.KeyIn(run.Prefix.Class[i], static_cast<uint16_t>(run.Prefix.Pairs[i] + 1), 0, 0);
+            },
+            [&](size_t i, const TCombRec& comb) {
+                flags[i] = run.PairsWith(comb.Nums[NumsInDraw - 1]) == 0
+                               ? prefixMatches
+                               : TNeighbourValuesStat::MatchesCombination(comb, selected, last, sorted, exclude);
+            });
+    }
+    void AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) override {
+        // counts[c][pairs + 1]; ten pairs at most, with repeated numbers.
+        std::array<std::array<int64_t, 12>, MaxNumberClass + 1> counts{};
+        TNeighbourRun<TNeighbours, TNeighbourValuesStat> run(*this);
+        int64_t unchanged = 0;  // combinations of the run whose fifth number pairs with none
+        auto endRun = [&] {
+            for (int i = 0; i < run.Prefix.Count; ++i) counts[run.Prefix.Class[i]][run.Prefix.Pairs[i] + 1] += unchanged;
+        };
+        ForEachPrefixRun(
+            combs.data(), combs.size(),
+            [&](const TCombRec& comb) {
+                endRun();
+                run.Start(comb.Nums);
+                unchanged = 0;
+            },
+            [&](size_t, const TCombRec& comb) {
+                const uint8_t fifth = comb.Nums[NumsInDraw - 1];
+                const int added = run.PairsWith(fifth);
+                if (added == 0) {
+                    ++unchanged;
+                    return;
+                }
+                const uint8_t c = run.ClassOf(fifth);
+                const int at = run.PlaceOf(c);
+                for (int i = 0; i < run.Prefix.Count; ++i)
+                    if (i != at) ++counts[run.Prefix.Class[i]][run.Prefix.Pairs[i] + 1];
+                ++counts[c][(at < run.Prefix.Count ? run.Prefix.Pairs[at] : 0) + added + 1];
+            });
+        endRun();
+        for (int c = 1; c <= MaxNumberClass; ++c)
+            for (int p = 2; p < 12; ++p)
+                this->MergeCombinationCount(rows, {static_cast<uint16_t>(c), static_cast<uint16_t>(p), 0, 0},
+                                            static_cast<int32_t>(counts[c][p]));
+    }
+
   private:
     void MergeValues(const uint8_t* nums, TStatDrawArray& rows, bool trackPeriods) {
         const TNeighbourClasses found = NeighbourClassesOf<TNeighbours>(*this, nums);
@@ -178,10 +272,36 @@ class TNeighbourCountStat : public TBase {
         return selected.PartIn(1, ValueOf(comb.Nums));
     }
     int32_t CombinationValue(const TCombRec& comb, int, int, bool) override { return ValueOf(comb.Nums); }
+    void MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
+                               const TStatSelection& selected, int, bool, bool) const override {
+        uint16_t matching = 0;  // bit m: the value m is selected
+        for (int m = 0; m <= 10; ++m)
+            if (selected.PartIn(1, static_cast<uint16_t>(m))) matching |= uint16_t(1u << m);
+        ForEachRunValue(combs, count, [&](size_t i, int value) { flags[i] = (matching >> value) & 1; });
+    }
+    void AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) override {
+        std::array<int64_t, 11> counts{};
+        ForEachRunValue(combs.data(), combs.size(), [&](size_t, int value) { ++counts[value]; });
+        for (int m = 0; m <= 10; ++m)
+            this->MergeCombinationCount(rows, TStatKey::Of(static_cast<uint16_t>(m)), static_cast<int32_t>(counts[m]));
+    }
 
   private:
     uint16_t ValueOf(const uint8_t* nums) const {
         return static_cast<uint16_t>(NeighbourClassesOf<TNeighbours>(*this, nums).Count);
+    }
+    // onValue(i, value of combs[i]): the run's count, one more when the fifth number makes
+    // pairs in a class the first four have none in.
+    template <typename TOnValue>
+    void ForEachRunValue(const TCombRec* combs, size_t count, TOnValue onValue) const {
+        TNeighbourRun<TNeighbours, TNeighbourCountStat> run(*this);
+        ForEachPrefixRun(
+            combs, count, [&](const TCombRec& comb) { run.Start(comb.Nums); },
+            [&](size_t i, const TCombRec& comb) {
+                const uint8_t fifth = comb.Nums[NumsInDraw - 1];
+                const bool newClass = run.PairsWith(fifth) > 0 && run.PlaceOf(run.ClassOf(fifth)) == run.Prefix.Count;
+                onValue(i, run.Prefix.Count + (newClass ? 1 : 0));
+            });
     }
 };
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "stats/families/prefix_runs.h"
 #include "stats/families/tuple_table.h"
 #include "stats/stat_bases.h"
 
@@ -48,12 +49,20 @@ constexpr TTuplePositions MakeTuplePositions(int n, int k, TTupleShape shape) {
 using TTupleElementValues = std::array<uint16_t, NumsInDraw>;
 
 // The differences between neighbours, |x2 - x1| .. |x5 - x4|.
+// Last(stat, nums) is the last element alone, the one the fifth number decides.
 struct TDifferenceElements {
     static constexpr int Count = NumsInDraw - 1;
     template <typename TStat>
     static void Of(const TStat&, const uint8_t* nums, TTupleElementValues& out) {
-        for (int i = 0; i < Count; ++i) out[i] = static_cast<uint16_t>(std::abs(int(nums[i + 1]) - int(nums[i])));
+        for (int i = 0; i < Count; ++i) out[i] = Difference(nums[i], nums[i + 1]);
     }
+    template <typename TStat>
+    static uint16_t Last(const TStat&, const uint8_t* nums) {
+        return Difference(nums[NumsInDraw - 2], nums[NumsInDraw - 1]);
+    }
+
+  private:
+    static uint16_t Difference(uint8_t a, uint8_t b) { return static_cast<uint16_t>(std::abs(int(b) - int(a))); }
 };
 
 // The class of each number on an axis of class_bases.h.
@@ -62,11 +71,18 @@ struct TClassElements {
     static constexpr int Count = NumsInDraw;
     template <typename TStat>
     static void Of(const TStat& stat, const uint8_t* nums, TTupleElementValues& out) {
-        const auto& classes = TAxis::Classes(stat);
-        for (int i = 0; i < Count; ++i) {
-            const uint8_t c = classes.Of[nums[i]];
-            out[i] = c != 0 ? c : NoElement;
-        }
+        for (int i = 0; i < Count; ++i) out[i] = ClassOf(stat, nums[i]);
+    }
+    template <typename TStat>
+    static uint16_t Last(const TStat& stat, const uint8_t* nums) {
+        return ClassOf(stat, nums[NumsInDraw - 1]);
+    }
+
+  private:
+    template <typename TStat>
+    static uint16_t ClassOf(const TStat& stat, uint8_t n) {
+        const uint8_t c = TAxis::Classes(stat).Of[n];
+        return c != 0 ? c : NoElement;
     }
 };
 
@@ -105,6 +121,8 @@ class TTupleStat : public TBase {
         }
         return false;
     }
+    // Per run of equal first four numbers, the tuples without the last element are looked
+    // up once; the others only add the last element's part.
     void MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
                                const TStatSelection& selected, int last, bool sorted,
                                bool exclude) const override {
@@ -112,15 +130,35 @@ class TTupleStat : public TBase {
             TCustomStat::MatchCombinationBlock(combs, count, flags, selected, last, sorted, exclude);
             return;
         }
-        for (size_t i = 0; i < count; ++i) {
-            TTupleElementValues elements;
-            TElements::Of(*this, combs[i].Nums, elements);
-            flags[i] = AnyTupleInTable(elements) ? 1 : 0;
-        }
+        bool prefixMatches = false;
+        std::array<uint32_t, Tuples.Count> partial{};  // the place without the last part
+        ForEachPrefixRun(
+            combs, count,
+            [&](const TCombRec& comb) {
+                TTupleElementValues elements;
+                TElements::Of(*this, comb.Nums, elements);
+                prefixMatches = false;
+                for (int t = 0; t < Tuples.Count; ++t) {
+                    uint32_t place = 0;
+                    for (int j = 0; j < K - 1; ++j) place += FTable.Scaled(j, elements[Tuples.At[t][j]]);
+                    if (UsesLastElement(t))
+                        partial[t] = place;
+                    else
+                        prefixMatches = prefixMatches || FTable.Contains(place + FTable.Scaled(K - 1, elements[Tuples.At[t][K - 1]]));
+                }
+            },
+            [&](size_t i, const TCombRec& comb) {
+                const uint32_t lastPart = FTable.Scaled(K - 1, TElements::Last(*this, comb.Nums));
+                bool any = prefixMatches;
+                for (int t = 0; t < Tuples.Count; ++t)
+                    if (UsesLastElement(t)) any |= FTable.Contains(partial[t] + lastPart);
+                flags[i] = any ? 1 : 0;
+            });
     }
     void PrepareFilter(const TStatSelection& selected) override { FTable.Prepare(selected, K); }
 
   private:
+    static constexpr bool UsesLastElement(int t) { return Tuples.At[t][K - 1] == TElements::Count - 1; }
     static bool KeyOf(const TTupleElementValues& elements, int t, TStatKey& key) {
         uint16_t parts[MaxTupleSize] = {};
         for (int j = 0; j < K; ++j) {
