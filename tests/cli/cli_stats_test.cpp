@@ -92,6 +92,38 @@ TEST_F(CliStatsTest, MethodsListsTheRegistryInOrder) {
     EXPECT_EQ(found, numberFamily);
 }
 
+// The indexed channel, column and row methods follow the settings file of the folder.
+TEST_F(CliStatsTest, MethodsFollowTheMatrixAndChannelSettings) {
+    auto indexed = [](const std::string& out) {
+        std::vector<std::string> codes;
+        for (const std::string& line : SplitLines(out)) {
+            const std::string code = line.substr(line.find('\t') + 1, line.find('\t', line.find('\t') + 1) - line.find('\t') - 1);
+            for (const char* prefix : {"CHN", "COL", "ROW"})
+                if (code.rfind(prefix, 0) == 0 && std::isdigit(static_cast<unsigned char>(code.back()))) codes.push_back(code);
+        }
+        return codes;
+    };
+    const TRun defaults = Run({"methods"});
+    ASSERT_EQ(defaults.Code, 0) << defaults.Err;
+    EXPECT_EQ(indexed(defaults.Out),
+              (std::vector<std::string>{"CHN1", "CHN2", "CHN3", "CHN4", "CHN5", "CHN6", "CHN7", "CHN8", "CHN9", "CHN10",
+                                        "COL1", "COL2", "COL3", "COL4", "COL5", "ROW1", "ROW2", "ROW3", "ROW4", "ROW5",
+                                        "ROW6", "ROW7", "ROW8", "ROW9", "ROW10"}));
+    EXPECT_NE(defaults.Out.find("\tCHNV\tgrp\tN\t{ grp } Количество чисел в канале [ N ]\n"), std::string::npos);
+    EXPECT_NE(defaults.Out.find("\tKCM2\tgrp\tS\t{ grp } Сочетания из 2 каналов по всем числам тиража [ S ]\n"),
+              std::string::npos);
+    EXPECT_NE(defaults.Out.find("\tCOL3\tmtx\tNG\t{ mtx } Количество чисел в 3 столбце матрицы [ NG ]\n"),
+              std::string::npos);
+
+    test::WriteFileBytes(Dir / "Quintela_5r50.ini", "[GLOBAL]\r\nMatrixCols=7\r\nChannelSize=7\r\n");
+    const TRun seven = Run({"methods"});
+    ASSERT_EQ(seven.Code, 0) << seven.Err;
+    EXPECT_EQ(indexed(seven.Out),
+              (std::vector<std::string>{"CHN1", "CHN2", "CHN3", "CHN4", "CHN5", "CHN6", "CHN7", "CHN8", "COL1", "COL2",
+                                        "COL3", "COL4", "COL5", "COL6", "COL7", "ROW1", "ROW2", "ROW3", "ROW4", "ROW5",
+                                        "ROW6", "ROW7", "ROW8"}));
+}
+
 TEST_F(CliStatsTest, MethodsFollowTheFoldersNamesFile) {
     test::WriteFileBytes(Dir / "Quintela_5r50.flt",
                          "[FILTERS]\r\nShowGroupName=0\r\nShowMethodFlags=0\r\n[STRINGS_RUS]\r\nDIGS=" +

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "app/prefetch_options.h"
 #include "core/combinatorics.h"
@@ -66,6 +67,36 @@ TEST_F(NormsTest, FilesHoldTheFullDistributionByteForByte) {
     EXPECT_EQ(Port.Statuses.front(), "Создание файла предварительной выборки Quintela_5r50_NUMS.dfc...");
     EXPECT_EQ(Port.Statuses.back(), "");
     EXPECT_EQ(Engine.Busy().Value(), 0);
+    EXPECT_TRUE(Port.Errors.empty());
+}
+
+// Every method with a full-set distribution gets a file under the default settings; each
+// reads back whole (keys strictly ascending, each one the method can give), and the counts
+// add up to the values every combination has.
+TEST_F(NormsTest, EveryNormMethodGetsASoundFile) {
+    const std::map<std::string, int64_t> valuesPerCombination = {
+        {"NUMS", 5}, {"CHAN", 5}, {"CHNV", 10}, {"CHNC", 1}, {"CHN4", 1}, {"COLS", 5}, {"ROWS", 5},
+        {"COLV", 5}, {"ROWV", 10}, {"COLN", 1}, {"COLM", 1}, {"ROWM", 1}, {"COLC", 1}, {"ROWC", 1},
+        {"COL5", 1}, {"ROW10", 1}, {"SGMS", 5}, {"SGMV", 1}, {"SGMC", 1}, {"SGM1", 1},
+    };
+    const std::vector<TBuiltNormFile> built = Norms().UpdateNormFiles(true, NormMaskAll);
+    std::set<int> builtEntries;
+    for (const TBuiltNormFile& b : built) builtEntries.insert(b.Entry);
+    size_t checked = 0;
+    for (int entry = 0; entry < Engine.Stats().Count(); ++entry) {
+        const std::string code = Engine.Stats().Code(entry);
+        ASSERT_EQ(builtEntries.count(entry) == 1, Engine.Stats().HasNorm(entry)) << code;
+        if (!Engine.Stats().HasNorm(entry)) continue;
+        const TNormDistribution norm = Norms().ReadNormFile(entry);
+        ASSERT_FALSE(norm.Records.empty()) << code;
+        const auto expected = valuesPerCombination.find(code);
+        if (expected == valuesPerCombination.end()) continue;
+        int64_t total = 0;
+        for (const TNormRecord& r : norm.Records) total += r.Count;
+        EXPECT_EQ(total, FullCombsCount * expected->second) << code;
+        ++checked;
+    }
+    EXPECT_EQ(checked, valuesPerCombination.size());
     EXPECT_TRUE(Port.Errors.empty());
 }
 
