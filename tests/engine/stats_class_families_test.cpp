@@ -331,6 +331,26 @@ TEST(ClassFamilies, ValuesOfOneDraw) {
     }
 }
 
+// The graph value of a draw is its single value; members of several values have no graph.
+TEST(ClassFamilies, GraphValues) {
+    TStatsFixture f({MakeDraw(1, {50, 6, 11, 12, 1}), MakeDraw(2, {1, 6, 11, 30, 31})});
+    const struct {
+        const char* Code;
+        int Draw;
+        int Value;
+    } cases[] = {{"CHNC", 0, 4}, {"CHN3", 0, 2}, {"CHN10", 0, 1}, {"COLN", 1, 2}, {"ROWN", 1, 5},
+                 {"COLC", 1, 1}, {"ROWC", 1, 0}, {"COL1", 1, 4}, {"ROW7", 1, 1}, {"SGMC", 1, 1}, {"SGM1", 0, 5}};
+    for (const auto& c : cases) {
+        const auto stat = f.Create(c.Code);
+        auto* graph = dynamic_cast<TCustomGraphStat*>(stat.get());
+        ASSERT_NE(graph, nullptr) << c.Code;
+        EXPECT_EQ(graph->DrawValue(c.Draw, 1, false), c.Value) << c.Code;
+        EXPECT_EQ(graph->DrawValue(c.Draw, 1, true), c.Value) << c.Code;
+    }
+    for (const char* code : {"CHAN", "CHNV", "COLS", "COLV", "COLM", "COLA", "SGMV", "KCM2", "KDS3"})
+        EXPECT_FALSE(f.List().IsGraph(f.EntryOf(code))) << code;
+}
+
 TEST(ClassFamilies, ValueTextsAndParsing) {
     TStatsFixture f;
     auto text = [&](const std::string& code, const TStatKey& key) {
