@@ -62,6 +62,10 @@ class TClassPatternStat : public TBase {
                             bool) const override {
         return selected.HalfIn(1, PatternOf(comb.Nums));
     }
+    void MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
+                               const TStatSelection& selected, int, bool, bool) const override {
+        ForEachPattern(combs, count, [&](size_t i, uint32_t pattern) { flags[i] = selected.HalfIn(1, pattern) ? 1 : 0; });
+    }
     void AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) override {
         if (FWidth > DenseWidth) {
             for (const TCombRec& comb : combs)
@@ -69,15 +73,24 @@ class TClassPatternStat : public TBase {
             return;
         }
         std::vector<int64_t> counts(size_t{1} << FWidth);
-        for (const TCombRec& comb : combs) ++counts[PatternOf(comb.Nums)];
+        ForEachPattern(combs.data(), combs.size(), [&](size_t, uint32_t pattern) { ++counts[pattern]; });
         for (uint32_t p = 0; p < counts.size(); ++p)
             this->MergeCombinationCount(rows, TStatKey::OfHalves(p), static_cast<int32_t>(counts[p]));
     }
 
   private:
     static constexpr int DenseWidth = 16;  // patterns counted in a table up to this width
-    uint32_t PatternOf(const uint8_t* nums) const {
-        return FBits[nums[0]] | FBits[nums[1]] | FBits[nums[2]] | FBits[nums[3]] | FBits[nums[4]];
+    uint32_t PatternOf(const uint8_t* nums) const { return PatternOfFirstFour(nums) | FBits[nums[4]]; }
+    uint32_t PatternOfFirstFour(const uint8_t* nums) const {
+        return FBits[nums[0]] | FBits[nums[1]] | FBits[nums[2]] | FBits[nums[3]];
+    }
+    // onPattern(i, pattern of combs[i]), the first four numbers' part taken once per run.
+    template <typename TOnPattern>
+    void ForEachPattern(const TCombRec* combs, size_t count, TOnPattern onPattern) const {
+        uint32_t prefix = 0;
+        ForEachPrefixRun(
+            combs, count, [&](const TCombRec& comb) { prefix = PatternOfFirstFour(comb.Nums); },
+            [&](size_t i, const TCombRec& comb) { onPattern(i, prefix | FBits[comb.Nums[NumsInDraw - 1]]); });
     }
 
     int FWidth;                         // classes in the pattern
