@@ -147,9 +147,14 @@ class TNeighbourRun {
     void Start(const uint8_t* nums) {
         std::memcpy(FFirst, nums, sizeof FFirst);
         Prefix = NeighbourClassesOf<TNeighbours>(FStat, nums, NumsInDraw - 1);
+        FPairing = 0;
+        for (uint8_t n : FFirst)
+            for (const int q : {int(n) - FStep, int(n) + FStep})
+                if (FOf[n] != 0 && q >= 1 && q < 64 && FOf[q] == FOf[n]) FPairing |= uint64_t{1} << q;
     }
     // Pairs the fifth number makes with the first four.
     int PairsWith(uint8_t fifth) const {
+        if (fifth >= 64 || ((FPairing >> fifth) & 1) == 0) return 0;
         const uint8_t c = FOf[fifth];
         int pairs = 0;
         for (uint8_t n : FFirst) pairs += (FOf[n] == c) & (std::abs(int(n) - int(fifth)) == FStep);
@@ -170,6 +175,7 @@ class TNeighbourRun {
     int FStep;
     const TStat& FStat;
     uint8_t FFirst[NumsInDraw - 1] = {};
+    uint64_t FPairing = 0;  // bit q: the number q pairs with one of the first four
 };
 
 // ---- COLA, ROWA: (class, pairs + 1) for each class holding neighbours --------------------
