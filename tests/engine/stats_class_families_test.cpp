@@ -256,7 +256,9 @@ TEST(ClassFamilies, EveryMemberFollowsItsRule) {
                     EXPECT_EQ(pass.Rows[pos].LastDraw, draws[expected.second].Number);
                 }
                 for (const TStatDraw& row : pass.Rows)
-                    if (!naive.count(row.Key.Ordinal())) EXPECT_EQ(row.Count, 0) << stat->ValueText(row);
+                    if (!naive.count(row.Key.Ordinal())) {
+                        EXPECT_EQ(row.Count, 0) << stat->ValueText(row);
+                    }
             }
             // A combination's own values (the N members) and its matches against each single key.
             const bool norm = f.List().HasNorm(f.EntryOf(code));
