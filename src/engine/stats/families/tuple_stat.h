@@ -132,26 +132,36 @@ class TTupleStat : public TBase {
         }
         bool prefixMatches = false;
         std::array<uint32_t, Tuples.Count> partial{};  // the place without the last part
+        uint64_t lastMatching = 0;  // bit v: a tuple with the last element v is selected
+        const bool byMask = FTable.LastPartsFit();
         ForEachPrefixRun(
             combs, count,
             [&](const TCombRec& comb) {
                 TTupleElementValues elements;
                 TElements::Of(*this, comb.Nums, elements);
                 prefixMatches = false;
+                lastMatching = 0;
                 for (int t = 0; t < Tuples.Count; ++t) {
                     uint32_t place = 0;
                     for (int j = 0; j < K - 1; ++j) place += FTable.Scaled(j, elements[Tuples.At[t][j]]);
-                    if (UsesLastElement(t))
-                        partial[t] = place;
-                    else
+                    if (!UsesLastElement(t))
                         prefixMatches = prefixMatches || FTable.Contains(place + FTable.Scaled(K - 1, elements[Tuples.At[t][K - 1]]));
+                    else if (byMask)
+                        lastMatching |= FTable.Following(place);
+                    else
+                        partial[t] = place;
                 }
             },
             [&](size_t i, const TCombRec& comb) {
-                const uint32_t lastPart = FTable.Scaled(K - 1, TElements::Last(*this, comb.Nums));
+                const uint16_t lastElement = TElements::Last(*this, comb.Nums);
                 bool any = prefixMatches;
-                for (int t = 0; t < Tuples.Count; ++t)
-                    if (UsesLastElement(t)) any |= FTable.Contains(partial[t] + lastPart);
+                if (byMask) {
+                    any |= lastElement < 64 && ((lastMatching >> lastElement) & 1) != 0;
+                } else {
+                    const uint32_t lastPart = FTable.Scaled(K - 1, lastElement);
+                    for (int t = 0; t < Tuples.Count; ++t)
+                        if (UsesLastElement(t)) any |= FTable.Contains(partial[t] + lastPart);
+                }
                 flags[i] = any ? 1 : 0;
             });
     }

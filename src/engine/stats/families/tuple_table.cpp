@@ -26,16 +26,18 @@ void TTupleTable::Prepare(const TStatSelection& selected, int k) {
     const uint64_t base = static_cast<uint64_t>(std::min(largest, 255)) + 1;
     uint64_t places = 1;
     std::array<uint64_t, MaxTupleSize> scale{};
-    for (int j = 0; j < k; ++j) {
+    for (int j = k - 1; j >= 0; --j) {
         scale[j] = places;
         places *= base;
         if (places > MaxTableBits) return;
     }
+    FBase = static_cast<uint32_t>(base);
+    FBaseMask = base >= 64 ? ~uint64_t{0} : (uint64_t{1} << base) - 1;
     FOutside = static_cast<uint32_t>(places);
     for (int j = 0; j < MaxTupleSize; ++j)
         for (uint32_t v = 0; v <= NoElement; ++v)
             FScaled[j][v] = j < k && v < base ? static_cast<uint32_t>(v * scale[j]) : FOutside;
-    FBits.assign(places / 64 + 1, 0);
+    FBits.assign(places / 64 + 2, 0);  // a spare word for Following
     for (const TStatDraw& row : selected.Rows()) {
         if (!FitsTuple(row.Key, k)) continue;
         uint64_t place = 0;

@@ -14,6 +14,7 @@
 namespace quintela {
 
 inline constexpr int MaxTupleSize = 4;
+// Part j of k has the scale base^(k - 1 - j): the last part counts in ones.
 // An element value 0..255, or none.
 inline constexpr uint16_t NoElement = 256;
 
@@ -32,11 +33,24 @@ class TTupleTable {
         place = std::min(place, FOutside);
         return (FBits[place >> 6] >> (place & 63)) & 1;
     }
+    // The last part has the smallest scale, so the tuples that differ only in it lie side by
+    // side: bit v of the answer is Contains(place + v), for every v below the base. Only for
+    // bases of 64 at most (LastPartsFit).
+    bool LastPartsFit() const { return FBase <= 64; }
+    uint64_t Following(uint32_t place) const {
+        if (place >= FOutside) return 0;
+        const uint32_t word = place >> 6, shift = place & 63;
+        uint64_t bits = FBits[word] >> shift;
+        if (shift != 0) bits |= FBits[word + 1] << (64 - shift);
+        return bits & FBaseMask;
+    }
 
   private:
     uint64_t FFor = 0;  // Id of the selection
     bool FReady = false;
     uint32_t FOutside = 0;  // the place of every tuple with a part outside; never set
+    uint32_t FBase = 0;     // every part lies below it
+    uint64_t FBaseMask = 0;  // bits 0..FBase - 1
     std::array<std::array<uint32_t, NoElement + 1>, MaxTupleSize> FScaled{};
     std::vector<uint64_t> FBits;
 };
