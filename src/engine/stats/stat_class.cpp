@@ -13,7 +13,9 @@ std::unique_ptr<TCustomStat> TStatClass::Create(const TStatList& list, int index
 
 std::string TStatClass::CodeOf(int index) const { return FormatIndex(FTraits.CodeFormat, index); }
 
-std::string TStatClass::CaptionOf(int index) const { return FormatIndex(FTraits.CaptionFormat, index); }
+std::string TStatClass::CaptionOf(int index) const {
+    return FTraits.CaptionOfIndex ? FTraits.CaptionOfIndex(index) : FormatIndex(FTraits.CaptionFormat, index);
+}
 
 std::string TStatClass::HelpLink(int index, const std::filesystem::path& helpFile) const {
     std::error_code ec;

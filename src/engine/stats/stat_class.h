@@ -55,6 +55,9 @@ struct TStatTraits {
     bool SingleValue = true;               // a value is one integer a user can type
     // Indexed methods: the index range under the current settings; none = not indexed.
     TIndexRange (*IndexRange)(const TConfigData& config) = nullptr;
+    // Captions that show more than the index (several numbers of the variant): the caption
+    // of an index; none = CaptionFormat with the index.
+    std::string (*CaptionOfIndex)(int index) = nullptr;
 };
 
 class TStatClass {

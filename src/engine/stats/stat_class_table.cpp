@@ -3,10 +3,12 @@
 #include <array>
 
 #include "stats/families/channel_family.h"
+#include "stats/families/difference_family.h"
 #include "stats/families/difference_tuples.h"
 #include "stats/families/matrix_family.h"
 #include "stats/families/number_family.h"
 #include "stats/families/segment_family.h"
+#include "stats/families/sum_family.h"
 
 namespace quintela {
 
@@ -20,19 +22,19 @@ std::span<const TRegisteredClass> RegisteredClasses() {
         {"SMLV", &TstSmallValues::Class},
         {"PRIM", &TstPrimeCount::Class},
         {"PRMV", &TstPrimeValues::Class},
-        {"SUMS", nullptr},
-        {"SUM%d", nullptr},
-        {"SUMC", nullptr},
-        {"SUMV", nullptr},
-        {"SUMT", nullptr},
-        {"SUME", nullptr},
-        {"SUMP", nullptr},
-        {"S2T3", nullptr},
-        {"DIFA", nullptr},
-        {"DIFM", nullptr},
-        {"DIFD", nullptr},
-        {"DIFO", nullptr},
-        {"DIFK", nullptr},
+        {"SUMS", &TstSumValues::Class},
+        {"SUM%d", &TstSumRanges::Class},
+        {"SUMC", &TstSumChange::Class},
+        {"SUMV", &TstSumChangeSome::Class},
+        {"SUMT", &TstSumTrend::Class},
+        {"SUME", &TstSumEvenValues::Class},
+        {"SUMP", &TstSumPrimeValues::Class},
+        {"S2T3", &TstSum2To3::Class},
+        {"DIFA", &TstDiffTotal::Class},
+        {"DIFM", &TstDiffMax::Class},
+        {"DIFD", &TstMinMaxDiffs::Class},
+        {"DIFO", &TstDiffSame::Class},
+        {"DIFK", &TstDiffSameCnt::Class},
         {"CHAN", &TstChannels::Class},
         {"CHNV", &TstChanValues::Class},
         {"CHNC", &TstChanCount::Class},
