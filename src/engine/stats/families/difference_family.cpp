@@ -9,6 +9,18 @@ constexpr uint8_t DiffGroup = 2;
 // The key of a difference and its multiplicity.
 constexpr TStatKey DiffPairKey(uint8_t diff, uint8_t multiplicity) { return {diff, multiplicity, 0, 0}; }
 
+// Whether a difference d is selected (DIFA).
+auto DiffAnswer(const TStatSelection& selected) {
+    return [&selected](size_t d) { return selected.PartIn(1, static_cast<uint16_t>(d)); };
+}
+
+// Whether the pair at DiffPairIndex is selected (DIFO).
+auto DiffPairAnswer(const TStatSelection& selected) {
+    return [&selected](size_t pair) {
+        return selected.KeyIn(DiffPairKey(DiffOfPair(pair), MultiplicityOfPair(pair)));
+    };
+}
+
 }  // namespace
 
 constinit const TStatClass TstDiffTotal::Class = MakeStatClass<TstDiffTotal>({
@@ -69,11 +81,14 @@ bool TstDiffTotal::MatchesCombination(const TCombRec& comb, const TStatSelection
     return false;
 }
 
+void TstDiffTotal::PrepareFilter(const TStatSelection& selected) {
+    FAnswers.Prepare(selected, DiffAnswer(selected));
+}
+
 void TstDiffTotal::MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
                                          const TStatSelection& selected, int, bool, bool) const {
-    TDiffAnswers answers;
-    for (size_t d = 0; d < DiffLimit; ++d) answers[d] = selected.PartIn(1, static_cast<uint16_t>(d)) ? 1 : 0;
-    MatchNeighbourDiffs(answers, combs, count, flags);
+    TDiffAnswers own;
+    MatchNeighbourDiffs(FAnswers.For(selected, DiffAnswer(selected), own), combs, count, flags);
 }
 
 void TstDiffTotal::AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) {
@@ -136,12 +151,14 @@ bool TstDiffSame::MatchesCombination(const TCombRec& comb, const TStatSelection&
     return false;
 }
 
+void TstDiffSame::PrepareFilter(const TStatSelection& selected) {
+    FAnswers.Prepare(selected, DiffPairAnswer(selected));
+}
+
 void TstDiffSame::MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
                                         const TStatSelection& selected, int, bool, bool) const {
-    TDiffPairAnswers answers;
-    for (size_t pair = 0; pair < DiffPairLimit; ++pair)
-        answers[pair] = selected.KeyIn(DiffPairKey(DiffOfPair(pair), MultiplicityOfPair(pair))) ? 1 : 0;
-    MatchDiffPairs(answers, combs, count, flags);
+    TDiffPairAnswers own;
+    MatchDiffPairs(FAnswers.For(selected, DiffPairAnswer(selected), own), combs, count, flags);
 }
 
 void TstDiffSame::AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) {

@@ -32,6 +32,10 @@ class TstDiffTotal final : public TCustomNumbersStat {
                                const TStatSelection& selected, int last, bool sorted,
                                bool exclude) const override;
     void AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) override;
+    void PrepareFilter(const TStatSelection& selected) override;
+
+  private:
+    TPreparedAnswers<DiffLimit> FAnswers;
 };
 
 // ---- DIFM: the largest neighbour difference ---------------------------------------------------
@@ -75,10 +79,13 @@ class TstDiffSame final : public TCustomStat {
                                const TStatSelection& selected, int last, bool sorted,
                                bool exclude) const override;
     void AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) override;
+    void PrepareFilter(const TStatSelection& selected) override;
 
   private:
     // One row per distinct difference, in the order the differences are first met.
     void MergePairs(const uint8_t* nums, TStatDrawArray& rows, bool trackPeriods);
+
+    TPreparedAnswers<DiffPairLimit> FAnswers;
 };
 
 // ---- DIFK: the largest number of equal neighbour differences -----------------------------------

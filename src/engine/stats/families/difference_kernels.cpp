@@ -2,19 +2,217 @@
 
 #include <algorithm>
 
+#include "core/vector_kernels.h"
+#include "stats/families/prefix_runs.h"
+
+#if QUINTELA_VECTOR_KERNELS
+#include "stats/families/measure_kernels_vector.h"
+#endif
+
 namespace quintela {
 
 namespace {
 
-// Runs count(piece, lanes) over pieces the 32-bit counters of one set of lanes can hold.
-template <size_t Limit, typename TCountPiece>
-void CountInPieces(std::span<const TCombRec> combs, TMeasureLanes<Limit>& lanes, TCountPiece countPiece,
-                   TMeasureCounts<Limit>& counts) {
-    for (size_t begin = 0; begin < combs.size(); begin += TMeasureLanes<Limit>::Capacity) {
-        lanes = {};
-        countPiece(combs.subspan(begin, std::min(TMeasureLanes<Limit>::Capacity, combs.size() - begin)));
-        lanes.AddTo(counts);
+// The first three neighbour differences, which the first four numbers fix for a whole run
+// of neighbours (prefix_runs.h).
+struct TPrefixDiffs {
+    static constexpr int Count = NeighbourDiffCount - 1;
+    uint8_t D[Count] = {};
+    uint8_t Multiplicity[Count] = {};  // among the three
+    bool FirstMet[Count] = {};         // not equal to an earlier one of the three
+
+    TPrefixDiffs() = default;
+    explicit TPrefixDiffs(const uint8_t* nums) {
+        const TNeighbourDiffs d = NeighbourDiffs(nums);
+        for (int i = 0; i < Count; ++i) {
+            D[i] = d[i];
+            FirstMet[i] = true;
+            for (int j = 0; j < Count; ++j) Multiplicity[i] += d[j] == d[i] ? 1 : 0;
+            for (int j = 0; j < i; ++j) FirstMet[i] = FirstMet[i] && d[j] != d[i];
+        }
     }
+    // How many of the three equal the last difference: with it, that difference's
+    // multiplicity becomes one more (a new difference has 1).
+    int MultiplicityOf(uint8_t last) const { return (D[0] == last) + (D[1] == last) + (D[2] == last); }
+};
+
+uint8_t LastDiff(const uint8_t* nums) { return AbsDiff(nums[NumsInDraw - 1], nums[NumsInDraw - 2]); }
+
+// The pair of the last difference l: (l, m + 1), where m = MultiplicityOf(l).
+size_t LastPairIndex(uint8_t last, int m) { return DiffPairIndex(last, static_cast<uint8_t>(m + 1)); }
+
+void MatchDiffPairsPlain(const TDiffPairAnswers& answers, const TCombRec* combs, size_t count,
+                         uint8_t* flags) {
+    // Per run the answers of the first three differences' pairs. A combination then has
+    // those of the differences other than its last one, and the last one's pair.
+    TPrefixDiffs prefix;
+    uint8_t prefixAnswer[TPrefixDiffs::Count] = {};
+    ForEachPrefixRun(
+        combs, count,
+        [&](const TCombRec& comb) {
+            prefix = TPrefixDiffs(comb.Nums);
+            for (int i = 0; i < TPrefixDiffs::Count; ++i)
+                prefixAnswer[i] = answers[DiffPairIndex(prefix.D[i], prefix.Multiplicity[i])];
+        },
+        [&](size_t i, const TCombRec& comb) {
+            const uint8_t last = LastDiff(comb.Nums);
+            uint8_t answer = answers[LastPairIndex(last, prefix.MultiplicityOf(last))];
+            for (int j = 0; j < TPrefixDiffs::Count; ++j) answer |= prefix.D[j] != last ? prefixAnswer[j] : 0;
+            flags[i] = answer;
+        });
+}
+
+#if QUINTELA_VECTOR_KERNELS
+
+QUINTELA_VECTOR_CODE_BEGIN
+
+using measure_vector::Lanes64;
+
+// Byte 0 of each lane := the largest (Max) or smallest byte of bytes 0..7.
+template <bool Max>
+QUINTELA_VECTOR_TARGET __m512i ReduceLaneBytes(__m512i v) {
+    for (int shift = 8; shift <= 32; shift *= 2) {
+        const __m512i moved = _mm512_srli_epi64(v, shift);
+        v = Max ? _mm512_max_epu8(v, moved) : _mm512_min_epu8(v, moved);
+    }
+    return v;
+}
+
+struct TLargestDiffLanes {
+    static constexpr size_t SmallValues = 0;
+    measure_vector::TSpread Spread;
+    QUINTELA_VECTOR_TARGET __m512i Measures(__m512i group, __mmask8& exact) const {
+        exact = 0xFF;
+        const __m512i diffs = measure_vector::NeighbourDiffBytes(Spread(group));
+        return _mm512_and_si512(ReduceLaneBytes<true>(diffs), Lanes64(0xFF));
+    }
+};
+
+struct TSpreadLanes {
+    static constexpr size_t SmallValues = 0;
+    measure_vector::TSpread Spread;
+    QUINTELA_VECTOR_TARGET __m512i Measures(__m512i group, __mmask8& exact) const {
+        exact = 0xFF;
+        const __m512i nums = Spread(group);
+        // The bytes beyond the five numbers are 0: the largest is not changed by them; for
+        // the smallest they are made 255.
+        const __m512i high = ReduceLaneBytes<true>(nums);
+        const __m512i low = ReduceLaneBytes<false>(_mm512_or_si512(nums, Lanes64(0xFFFFFF0000000000ull)));
+        return _mm512_and_si512(_mm512_sub_epi8(high, low), Lanes64(0xFF));
+    }
+};
+
+// The four neighbour differences of each combination (bytes 0..3 of its lane) and how many
+// of the four equal each of them (bytes 0..3; the other bytes 0).
+struct TDiffMultiplicityLanes {
+    static constexpr __mmask64 DiffBytes = 0x0F0F0F0F0F0F0F0Full;
+    measure_vector::TSpread Spread;
+    __m512i Rotate[NeighbourDiffCount - 1];  // byte i of a lane := its byte (i + s) mod 4
+
+    QUINTELA_VECTOR_TARGET TDiffMultiplicityLanes() {
+        for (int s = 1; s < NeighbourDiffCount; ++s) {
+            alignas(64) uint8_t control[64];
+            for (int b = 0; b < 64; ++b)
+                control[b] = static_cast<uint8_t>(b / 8 * 8 + (b % 8 + s) % NeighbourDiffCount);
+            Rotate[s - 1] = _mm512_load_si512(control);
+        }
+    }
+    QUINTELA_VECTOR_TARGET void operator()(__m512i group, __m512i& diffs, __m512i& multiplicities) const {
+        diffs = measure_vector::NeighbourDiffBytes(Spread(group));
+        const __m512i one = _mm512_set1_epi8(1);
+        multiplicities = _mm512_maskz_mov_epi8(DiffBytes, one);
+        for (const __m512i& rotate : Rotate) {
+            const __mmask64 equal =
+                _mm512_mask_cmpeq_epi8_mask(DiffBytes, diffs, _mm512_permutexvar_epi8(rotate, diffs));
+            multiplicities = _mm512_mask_add_epi8(multiplicities, equal, multiplicities, one);
+        }
+    }
+};
+
+struct TSameDiffLanes {
+    static constexpr size_t SmallValues = NeighbourDiffCount + 1;
+    TDiffMultiplicityLanes Multiplicities;
+    QUINTELA_VECTOR_TARGET __m512i Measures(__m512i group, __mmask8& exact) const {
+        exact = 0xFF;
+        __m512i diffs, multiplicities;
+        Multiplicities(group, diffs, multiplicities);
+        return _mm512_and_si512(ReduceLaneBytes<true>(multiplicities), Lanes64(0xFF));
+    }
+};
+
+// The answers of the pairs of a difference d as bits, bit c - 1 for the multiplicity c.
+std::array<uint8_t, DiffLimit> PairAnswerBits(const TDiffPairAnswers& answers) {
+    std::array<uint8_t, DiffLimit> bits{};
+    for (size_t pair = 0; pair < DiffPairLimit; ++pair)
+        bits[DiffOfPair(pair)] |= static_cast<uint8_t>(answers[pair] << (MultiplicityOfPair(pair) - 1));
+    return bits;
+}
+
+QUINTELA_VECTOR_TARGET void MatchDiffPairsVector(const TDiffPairAnswers& answers, const TCombRec* combs,
+                                                 size_t count, uint8_t* flags) {
+    using measure_vector::TGroup;
+    const TDiffMultiplicityLanes multiplicitiesOf;
+    const std::array<uint8_t, DiffLimit> answerBits = PairAnswerBits(answers);
+    const measure_vector::TByteTable answerBitsOf(answerBits.data());
+    // Multiplicity c (1..4) to its bit; 0 (the bytes beyond the differences) to none.
+    const __m512i bitOf = _mm512_set_epi64(0, 0, 0, 0, 0, 0, 0, 0x0804020100ll);
+    size_t i = 0;
+    for (; i + TGroup::GroupSize <= count; i += TGroup::GroupSize) {
+        __m512i diffs, multiplicities;
+        multiplicitiesOf(TGroup::Load(combs + i, i + TGroup::WholeLoadEntries <= count), diffs,
+                         multiplicities);
+        const __m512i selectedBits = answerBitsOf(diffs);
+        const __m512i ownBits = _mm512_permutexvar_epi8(multiplicities, bitOf);
+        const __mmask8 yes = _mm512_test_epi64_mask(selectedBits, ownBits);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(flags + i), _mm_maskz_set1_epi8(yes, 1));
+    }
+    MatchDiffPairsPlain(answers, combs + i, count - i, flags + i);
+}
+
+QUINTELA_VECTOR_TARGET void MatchNeighbourDiffsVector(const TDiffAnswers& answers, const TCombRec* combs,
+                                                      size_t count, uint8_t* flags) {
+    using measure_vector::TGroup;
+    const measure_vector::TSpread spread;
+    const measure_vector::TByteTable answerOf(answers.data());
+    size_t i = 0;
+    for (; i + TGroup::GroupSize <= count; i += TGroup::GroupSize) {
+        const __m512i d = measure_vector::NeighbourDiffBytes(
+            spread(TGroup::Load(combs + i, i + TGroup::WholeLoadEntries <= count)));
+        const __mmask8 yes = _mm512_test_epi64_mask(answerOf(d), Lanes64(0xFFFFFFFFull));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(flags + i), _mm_maskz_set1_epi8(yes, 1));
+    }
+    for (; i < count; ++i) {
+        const TNeighbourDiffs d = NeighbourDiffs(combs[i].Nums);
+        flags[i] = answers[d[0]] | answers[d[1]] | answers[d[2]] | answers[d[3]];
+    }
+}
+
+QUINTELA_VECTOR_CODE_END
+
+#endif
+
+// The measure kernels of the one-value members: the vector form where there is one.
+template <typename TLanes, size_t Limit, typename TMeasureOf>
+void CountWith(std::span<const TCombRec> combs, const TMeasureOf& measureOf, TMeasureCounts<Limit>& counts) {
+#if QUINTELA_VECTOR_KERNELS
+    if (VectorKernelsEnabled()) {
+        CountMeasuresVector(combs, TLanes(), measureOf, counts);
+        return;
+    }
+#endif
+    CountMeasuresPlain(combs, measureOf, counts);
+}
+
+template <typename TLanes, size_t Limit, typename TMeasureOf>
+void MatchWith(const TMeasureAnswers<Limit>& answers, const TMeasureOf& measureOf, const TCombRec* combs,
+               size_t count, uint8_t* flags) {
+#if QUINTELA_VECTOR_KERNELS
+    if (VectorKernelsEnabled()) {
+        MatchMeasuresVector(answers, TLanes(), measureOf, combs, count, flags);
+        return;
+    }
+#endif
+    MatchMeasuresPlain(answers, measureOf, combs, count, flags);
 }
 
 }  // namespace
@@ -27,12 +225,14 @@ int TLargestNeighbourDiff::Of(const uint8_t* nums) {
 }
 
 void TLargestNeighbourDiff::Count(std::span<const TCombRec> combs, TDiffCounts& counts) {
-    CountMeasuresPlain(combs, Of, counts);
+    CountWith<TLargestDiffLanes>(
+        combs, [](const uint8_t* nums) { return Of(nums); }, counts);
 }
 
 void TLargestNeighbourDiff::Match(const TDiffAnswers& answers, const TCombRec* combs, size_t count,
                                   uint8_t* flags) {
-    MatchMeasuresPlain(answers, Of, combs, count, flags);
+    MatchWith<TLargestDiffLanes>(
+        answers, [](const uint8_t* nums) { return Of(nums); }, combs, count, flags);
 }
 
 int TNumbersSpread::Of(const uint8_t* nums) {
@@ -41,11 +241,13 @@ int TNumbersSpread::Of(const uint8_t* nums) {
 }
 
 void TNumbersSpread::Count(std::span<const TCombRec> combs, TDiffCounts& counts) {
-    CountMeasuresPlain(combs, Of, counts);
+    CountWith<TSpreadLanes>(
+        combs, [](const uint8_t* nums) { return Of(nums); }, counts);
 }
 
 void TNumbersSpread::Match(const TDiffAnswers& answers, const TCombRec* combs, size_t count, uint8_t* flags) {
-    MatchMeasuresPlain(answers, Of, combs, count, flags);
+    MatchWith<TSpreadLanes>(
+        answers, [](const uint8_t* nums) { return Of(nums); }, combs, count, flags);
 }
 
 int TSameDiffCount::Of(const uint8_t* nums) {
@@ -54,63 +256,102 @@ int TSameDiffCount::Of(const uint8_t* nums) {
 }
 
 void TSameDiffCount::Count(std::span<const TCombRec> combs, TMeasureCounts<Limit>& counts) {
-    CountMeasuresPlain(combs, Of, counts);
+    CountWith<TSameDiffLanes>(
+        combs, [](const uint8_t* nums) { return Of(nums); }, counts);
 }
 
 void TSameDiffCount::Match(const TMeasureAnswers<Limit>& answers, const TCombRec* combs, size_t count,
                            uint8_t* flags) {
-    MatchMeasuresPlain(answers, Of, combs, count, flags);
+    MatchWith<TSameDiffLanes>(
+        answers, [](const uint8_t* nums) { return Of(nums); }, combs, count, flags);
 }
 
 // ---- several values per combination -----------------------------------------------------------
 
 void CountNeighbourDiffs(std::span<const TCombRec> combs, TDiffCounts& counts) {
-    TMeasureLanes<DiffLimit> lanes;
-    // A set of lanes per position: the differences at one position of neighbours are alike.
-    CountInPieces(
-        combs, lanes,
-        [&lanes](std::span<const TCombRec> piece) {
-            for (const TCombRec& comb : piece) {
-                const TNeighbourDiffs d = NeighbourDiffs(comb.Nums);
-                for (int i = 0; i < NeighbourDiffCount; ++i) ++lanes.Lanes[i][d[i]];
-            }
+    // Per run the first three differences are counted once for the whole run; only the last
+    // one is counted per combination, in several tables used in turn.
+    TPrefixDiffs prefix;
+    int64_t runLength = 0;
+    auto endRun = [&] {
+        for (uint8_t d : prefix.D) counts[d] += runLength;
+    };
+    constexpr size_t Lanes = 4;
+    std::array<TDiffCounts, Lanes> last{};
+    ForEachPrefixRun(
+        combs.data(), combs.size(),
+        [&](const TCombRec& comb) {
+            endRun();
+            prefix = TPrefixDiffs(comb.Nums);
+            runLength = 0;
         },
-        counts);
+        [&](size_t i, const TCombRec& comb) {
+            ++runLength;
+            ++last[i % Lanes][LastDiff(comb.Nums)];
+        });
+    endRun();
+    for (const TDiffCounts& lane : last)
+        for (size_t d = 0; d < DiffLimit; ++d) counts[d] += lane[d];
 }
 
 void MatchNeighbourDiffs(const TDiffAnswers& answers, const TCombRec* combs, size_t count, uint8_t* flags) {
-    for (size_t i = 0; i < count; ++i) {
-        const TNeighbourDiffs d = NeighbourDiffs(combs[i].Nums);
-        flags[i] = answers[d[0]] | answers[d[1]] | answers[d[2]] | answers[d[3]];
+#if QUINTELA_VECTOR_KERNELS
+    if (VectorKernelsEnabled()) {
+        MatchNeighbourDiffsVector(answers, combs, count, flags);
+        return;
     }
+#endif
+    uint8_t prefixAnswer = 0;
+    ForEachPrefixRun(
+        combs, count,
+        [&](const TCombRec& comb) {
+            const TNeighbourDiffs d = NeighbourDiffs(comb.Nums);
+            prefixAnswer = answers[d[0]] | answers[d[1]] | answers[d[2]];
+        },
+        [&](size_t i, const TCombRec& comb) { flags[i] = prefixAnswer | answers[LastDiff(comb.Nums)]; });
 }
 
 void CountDiffPairs(std::span<const TCombRec> combs, TDiffPairCounts& counts) {
-    // Every difference counts its own pair, so a pair of multiplicity c is counted c times
-    // per combination and divided by c at the end: no test which difference came first.
-    TMeasureLanes<DiffPairLimit> lanes;
-    TDiffPairCounts repeated{};
-    CountInPieces(
-        combs, lanes,
-        [&lanes](std::span<const TCombRec> piece) {
-            for (const TCombRec& comb : piece) {
-                const TNeighbourDiffs d = NeighbourDiffs(comb.Nums);
-                const auto c = DiffMultiplicities(d);
-                for (int i = 0; i < NeighbourDiffCount; ++i) ++lanes.Lanes[i][DiffPairIndex(d[i], c[i])];
-            }
+    // Per run the pairs of the first three differences are counted once for the whole run.
+    // The last difference l with m equal ones among them (m = 0..3) adds the pair (l, m + 1)
+    // and, for m > 0, takes the pair (l, m) away: only the number of combinations with each
+    // (m, l) is counted per combination, at DiffPairIndex(l, m + 1).
+    TPrefixDiffs prefix;
+    int64_t runLength = 0;
+    auto endRun = [&] {
+        for (int i = 0; i < TPrefixDiffs::Count; ++i)
+            if (prefix.FirstMet[i]) counts[DiffPairIndex(prefix.D[i], prefix.Multiplicity[i])] += runLength;
+    };
+    constexpr size_t Lanes = 4;
+    std::array<TDiffPairCounts, Lanes> lastPairs{};
+    ForEachPrefixRun(
+        combs.data(), combs.size(),
+        [&](const TCombRec& comb) {
+            endRun();
+            prefix = TPrefixDiffs(comb.Nums);
+            runLength = 0;
         },
-        repeated);
-    for (size_t index = 0; index < DiffPairLimit; ++index)
-        counts[index] += repeated[index] / MultiplicityOfPair(index);
+        [&](size_t i, const TCombRec& comb) {
+            ++runLength;
+            const uint8_t last = LastDiff(comb.Nums);
+            ++lastPairs[i % Lanes][LastPairIndex(last, prefix.MultiplicityOf(last))];
+        });
+    endRun();
+    for (const TDiffPairCounts& lane : lastPairs)
+        for (size_t pair = 0; pair < DiffPairLimit; ++pair) {
+            counts[pair] += lane[pair];
+            if (pair >= DiffLimit) counts[pair - DiffLimit] -= lane[pair];  // the pair (l, m)
+        }
 }
 
 void MatchDiffPairs(const TDiffPairAnswers& answers, const TCombRec* combs, size_t count, uint8_t* flags) {
-    for (size_t i = 0; i < count; ++i) {
-        const TNeighbourDiffs d = NeighbourDiffs(combs[i].Nums);
-        const auto c = DiffMultiplicities(d);
-        flags[i] = answers[DiffPairIndex(d[0], c[0])] | answers[DiffPairIndex(d[1], c[1])] |
-                   answers[DiffPairIndex(d[2], c[2])] | answers[DiffPairIndex(d[3], c[3])];
+#if QUINTELA_VECTOR_KERNELS
+    if (VectorKernelsEnabled()) {
+        MatchDiffPairsVector(answers, combs, count, flags);
+        return;
     }
+#endif
+    MatchDiffPairsPlain(answers, combs, count, flags);
 }
 
 }  // namespace quintela

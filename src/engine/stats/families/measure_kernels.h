@@ -22,17 +22,17 @@ using TMeasureAnswers = std::array<uint8_t, Limit>;
 
 // Counting tables of 32-bit counters, several used in turn: neighbours in a sorted list often
 // have the same measure, and increments of one counter one after the other wait on each other.
-template <size_t Limit>
+template <size_t Limit, size_t Count = 4>
 struct TMeasureLanes {
-    static constexpr size_t LaneCount = 4;
+    static constexpr size_t LaneCount = Count;
     // Combinations one set of tables can count without overflow.
     static constexpr size_t Capacity = size_t{1} << 30;
 
     std::array<std::array<uint32_t, Limit>, LaneCount> Lanes{};
 
     void AddTo(TMeasureCounts<Limit>& counts) const {
-        for (size_t m = 0; m < Limit; ++m)
-            counts[m] += int64_t{Lanes[0][m]} + Lanes[1][m] + Lanes[2][m] + Lanes[3][m];
+        for (const auto& lane : Lanes)
+            for (size_t m = 0; m < Limit; ++m) counts[m] += lane[m];
     }
 };
 

@@ -16,8 +16,39 @@
 
 namespace quintela {
 
-// The filter of a member that tests the measure of a combination: the block form asks the
-// member once per measure and then only looks the combinations' measures up.
+// A filter's answer for each measure 0..Limit-1, made once per filter pass for the
+// selection the pass prepared (PrepareFilter); a block asked with another selection makes
+// its own.
+template <size_t Limit>
+class TPreparedAnswers {
+  public:
+    // answer(m): whether a combination with the measure m matches.
+    template <typename TAnswer>
+    void Prepare(const TStatSelection& selected, const TAnswer& answer) {
+        Fill(FAnswers, answer);
+        FFor = selected.Id();
+    }
+    // The prepared answers when they are the selection's, else `own` filled now.
+    template <typename TAnswer>
+    const TMeasureAnswers<Limit>& For(const TStatSelection& selected, const TAnswer& answer,
+                                      TMeasureAnswers<Limit>& own) const {
+        if (FFor == selected.Id()) return FAnswers;
+        Fill(own, answer);
+        return own;
+    }
+
+  private:
+    template <typename TAnswer>
+    static void Fill(TMeasureAnswers<Limit>& answers, const TAnswer& answer) {
+        for (size_t m = 0; m < Limit; ++m) answers[m] = answer(m) ? 1 : 0;
+    }
+
+    uint64_t FFor = 0;  // Id of the selection; selections start from 1
+    TMeasureAnswers<Limit> FAnswers{};
+};
+
+// The filter of a member that tests the measure of a combination: the member is asked once
+// per measure for a pass, the blocks then only look the combinations' measures up.
 template <typename TBase, typename TMeasure>
 class TMeasureFilterStat : public TBase {
   public:
@@ -26,18 +57,26 @@ class TMeasureFilterStat : public TBase {
                             bool) const override {
         return MeasureSelected(selected, TMeasure::Of(comb.Nums));
     }
+    void PrepareFilter(const TStatSelection& selected) override {
+        FAnswers.Prepare(selected, Answer(selected));
+    }
     void MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
                                const TStatSelection& selected, int, bool, bool) const override {
-        TMeasureAnswers<TMeasure::Limit> answers;
-        for (size_t m = 0; m < TMeasure::Limit; ++m)
-            answers[m] = MeasureSelected(selected, static_cast<int>(m)) ? 1 : 0;
-        TMeasure::Match(answers, combs, count, flags);
+        TMeasureAnswers<TMeasure::Limit> own;
+        TMeasure::Match(FAnswers.For(selected, Answer(selected), own), combs, count, flags);
     }
 
   protected:
     // Whether a combination with this measure has a selected value. Reads only the selection
     // and what LoadDraws left (safe on several threads).
     virtual bool MeasureSelected(const TStatSelection& selected, int measure) const = 0;
+
+  private:
+    auto Answer(const TStatSelection& selected) const {
+        return [this, &selected](size_t m) { return MeasureSelected(selected, static_cast<int>(m)); };
+    }
+
+    TPreparedAnswers<TMeasure::Limit> FAnswers;
 };
 
 // A graph member with one value per draw or combination, read from its measure: merged as one
