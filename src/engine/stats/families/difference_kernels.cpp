@@ -4,6 +4,7 @@
 
 #include "core/vector_kernels.h"
 #include "stats/families/prefix_runs.h"
+#include "stats/families/run_starts.h"
 
 #if QUINTELA_VECTOR_KERNELS
 #include "stats/families/measure_kernels_vector.h"
@@ -22,14 +23,15 @@ struct TPrefixDiffs {
     bool FirstMet[Count] = {};         // not equal to an earlier one of the three
 
     TPrefixDiffs() = default;
-    explicit TPrefixDiffs(const uint8_t* nums) {
-        const TNeighbourDiffs d = NeighbourDiffs(nums);
-        for (int i = 0; i < Count; ++i) {
-            D[i] = d[i];
-            FirstMet[i] = true;
-            for (int j = 0; j < Count; ++j) Multiplicity[i] += d[j] == d[i] ? 1 : 0;
-            for (int j = 0; j < i; ++j) FirstMet[i] = FirstMet[i] && d[j] != d[i];
-        }
+    explicit TPrefixDiffs(const uint8_t* nums)
+        : D{AbsDiff(nums[1], nums[0]), AbsDiff(nums[2], nums[1]), AbsDiff(nums[3], nums[2])} {
+        const int e01 = D[0] == D[1], e02 = D[0] == D[2], e12 = D[1] == D[2];
+        Multiplicity[0] = static_cast<uint8_t>(1 + e01 + e02);
+        Multiplicity[1] = static_cast<uint8_t>(1 + e01 + e12);
+        Multiplicity[2] = static_cast<uint8_t>(1 + e02 + e12);
+        FirstMet[0] = true;
+        FirstMet[1] = !e01;
+        FirstMet[2] = !e02 && !e12;
     }
     // How many of the three equal the last difference: with it, that difference's
     // multiplicity becomes one more (a new difference has 1).
@@ -38,8 +40,16 @@ struct TPrefixDiffs {
 
 uint8_t LastDiff(const uint8_t* nums) { return AbsDiff(nums[NumsInDraw - 1], nums[NumsInDraw - 2]); }
 
-// The pair of the last difference l: (l, m + 1), where m = MultiplicityOf(l).
+// The pair of the last difference l, (l, m + 1), where m of the first three equal it.
 size_t LastPairIndex(uint8_t last, int m) { return DiffPairIndex(last, static_cast<uint8_t>(m + 1)); }
+
+// The plain measures of the last difference and of its pair.
+constexpr auto LastDiffOf = [](const uint8_t* nums) { return static_cast<int>(LastDiff(nums)); };
+constexpr auto LastPairOf = [](const uint8_t* nums) {
+    const TPrefixDiffs prefix(nums);
+    const uint8_t last = LastDiff(nums);
+    return static_cast<int>(LastPairIndex(last, prefix.MultiplicityOf(last)));
+};
 
 void MatchDiffPairsPlain(const TDiffPairAnswers& answers, const TCombRec* combs, size_t count,
                          uint8_t* flags) {
@@ -129,14 +139,59 @@ struct TDiffMultiplicityLanes {
     }
 };
 
+// The equal pairs e among the four differences (0, 1, 2, 3 or 6) give the largest
+// multiplicity 1, 2, 2, 3 or 4. Comparing each difference with the next one round the four
+// meets the pairs 01, 12, 23, 30 once, with the one after next the pairs 02, 13 twice:
+// 2e = 2 x the first equalities + the second ones.
 struct TSameDiffLanes {
     static constexpr size_t SmallValues = NeighbourDiffCount + 1;
-    TDiffMultiplicityLanes Multiplicities;
+    TDiffMultiplicityLanes Rotations;
+    __m512i MultiplicityOfPairs;
+    QUINTELA_VECTOR_TARGET TSameDiffLanes() : MultiplicityOfPairs(_mm512_set_epi64(0, 4, 0, 0, 3, 2, 2, 1)) {}
     QUINTELA_VECTOR_TARGET __m512i Measures(__m512i group, __mmask8& exact) const {
         exact = 0xFF;
-        __m512i diffs, multiplicities;
-        Multiplicities(group, diffs, multiplicities);
-        return _mm512_and_si512(ReduceLaneBytes<true>(multiplicities), Lanes64(0xFF));
+        constexpr __mmask64 DiffBytes = TDiffMultiplicityLanes::DiffBytes;
+        const __m512i diffs = measure_vector::NeighbourDiffBytes(Rotations.Spread(group));
+        const __mmask64 next = _mm512_mask_cmpeq_epi8_mask(
+            DiffBytes, diffs, _mm512_permutexvar_epi8(Rotations.Rotate[0], diffs));
+        const __mmask64 afterNext = _mm512_mask_cmpeq_epi8_mask(
+            DiffBytes, diffs, _mm512_permutexvar_epi8(Rotations.Rotate[1], diffs));
+        const __m512i twiceNext = _mm512_maskz_set1_epi8(next, 2);
+        const __m512i weights = _mm512_mask_add_epi8(twiceNext, afterNext, twiceNext, _mm512_set1_epi8(1));
+        const __m512i pairs = _mm512_srli_epi64(_mm512_sad_epu8(weights, _mm512_setzero_si512()), 1);
+        return _mm512_permutexvar_epi64(pairs, MultiplicityOfPairs);
+    }
+};
+
+// The last neighbour difference.
+struct TLastDiffLanes {
+    static constexpr size_t SmallValues = 0;
+    measure_vector::TSpread Spread;
+    QUINTELA_VECTOR_TARGET __m512i Measures(__m512i group, __mmask8& exact) const {
+        exact = 0xFF;
+        return _mm512_srli_epi64(measure_vector::NeighbourDiffBytes(Spread(group)), 24);
+    }
+};
+
+// The pair of the last difference with its multiplicity among all four (LastPairOf).
+struct TLastPairLanes {
+    static constexpr size_t SmallValues = 0;
+    measure_vector::TSpread Spread;
+    __m512i LastOfLane;  // every byte of a lane := its byte 3, the last difference
+    QUINTELA_VECTOR_TARGET TLastPairLanes() {
+        alignas(64) uint8_t control[64];
+        for (int b = 0; b < 64; ++b) control[b] = static_cast<uint8_t>(b / 8 * 8 + NeighbourDiffCount - 1);
+        LastOfLane = _mm512_load_si512(control);
+    }
+    QUINTELA_VECTOR_TARGET __m512i Measures(__m512i group, __mmask8& exact) const {
+        exact = 0xFF;
+        const __m512i diffs = measure_vector::NeighbourDiffBytes(Spread(group));
+        // m: how many of the first three differences (bytes 0..2) equal the last.
+        constexpr __mmask64 FirstThree = 0x0707070707070707ull;
+        const __mmask64 equal =
+            _mm512_mask_cmpeq_epi8_mask(FirstThree, diffs, _mm512_permutexvar_epi8(LastOfLane, diffs));
+        const __m512i m = _mm512_sad_epu8(_mm512_maskz_set1_epi8(equal, 1), _mm512_setzero_si512());
+        return _mm512_add_epi64(_mm512_srli_epi64(diffs, 24), _mm512_slli_epi64(m, 8));
     }
 };
 
@@ -269,29 +324,12 @@ void TSameDiffCount::Match(const TMeasureAnswers<Limit>& answers, const TCombRec
 // ---- several values per combination -----------------------------------------------------------
 
 void CountNeighbourDiffs(std::span<const TCombRec> combs, TDiffCounts& counts) {
-    // Per run the first three differences are counted once for the whole run; only the last
-    // one is counted per combination, in several tables used in turn.
-    TPrefixDiffs prefix;
-    int64_t runLength = 0;
-    auto endRun = [&] {
-        for (uint8_t d : prefix.D) counts[d] += runLength;
-    };
-    constexpr size_t Lanes = 4;
-    std::array<TDiffCounts, Lanes> last{};
-    ForEachPrefixRun(
-        combs.data(), combs.size(),
-        [&](const TCombRec& comb) {
-            endRun();
-            prefix = TPrefixDiffs(comb.Nums);
-            runLength = 0;
-        },
-        [&](size_t i, const TCombRec& comb) {
-            ++runLength;
-            ++last[i % Lanes][LastDiff(comb.Nums)];
-        });
-    endRun();
-    for (const TDiffCounts& lane : last)
-        for (size_t d = 0; d < DiffLimit; ++d) counts[d] += lane[d];
+    // The first three differences once per run, the last one per combination.
+    ForEachRun(combs, [&counts](const TCombRec& first, size_t length) {
+        const TNeighbourDiffs d = NeighbourDiffs(first.Nums);
+        for (int i = 0; i < NeighbourDiffCount - 1; ++i) counts[d[i]] += static_cast<int64_t>(length);
+    });
+    CountWith<TLastDiffLanes>(combs, LastDiffOf, counts);
 }
 
 void MatchNeighbourDiffs(const TDiffAnswers& answers, const TCombRec* combs, size_t count, uint8_t* flags) {
@@ -312,36 +350,21 @@ void MatchNeighbourDiffs(const TDiffAnswers& answers, const TCombRec* combs, siz
 }
 
 void CountDiffPairs(std::span<const TCombRec> combs, TDiffPairCounts& counts) {
-    // Per run the pairs of the first three differences are counted once for the whole run.
-    // The last difference l with m equal ones among them (m = 0..3) adds the pair (l, m + 1)
-    // and, for m > 0, takes the pair (l, m) away: only the number of combinations with each
-    // (m, l) is counted per combination, at DiffPairIndex(l, m + 1).
-    TPrefixDiffs prefix;
-    int64_t runLength = 0;
-    auto endRun = [&] {
+    // The pairs of the first three differences once per run. The last difference l with m
+    // equal ones among them (m = 0..3) adds the pair (l, m + 1) and, for m > 0, takes the
+    // pair (l, m) away: per combination only the pair (l, m + 1) is counted.
+    ForEachRun(combs, [&counts](const TCombRec& first, size_t length) {
+        const TPrefixDiffs prefix(first.Nums);
         for (int i = 0; i < TPrefixDiffs::Count; ++i)
-            if (prefix.FirstMet[i]) counts[DiffPairIndex(prefix.D[i], prefix.Multiplicity[i])] += runLength;
-    };
-    constexpr size_t Lanes = 4;
-    std::array<TDiffPairCounts, Lanes> lastPairs{};
-    ForEachPrefixRun(
-        combs.data(), combs.size(),
-        [&](const TCombRec& comb) {
-            endRun();
-            prefix = TPrefixDiffs(comb.Nums);
-            runLength = 0;
-        },
-        [&](size_t i, const TCombRec& comb) {
-            ++runLength;
-            const uint8_t last = LastDiff(comb.Nums);
-            ++lastPairs[i % Lanes][LastPairIndex(last, prefix.MultiplicityOf(last))];
-        });
-    endRun();
-    for (const TDiffPairCounts& lane : lastPairs)
-        for (size_t pair = 0; pair < DiffPairLimit; ++pair) {
-            counts[pair] += lane[pair];
-            if (pair >= DiffLimit) counts[pair - DiffLimit] -= lane[pair];  // the pair (l, m)
-        }
+            if (prefix.FirstMet[i])
+                counts[DiffPairIndex(prefix.D[i], prefix.Multiplicity[i])] += static_cast<int64_t>(length);
+    });
+    TDiffPairCounts lastPairs{};
+    CountWith<TLastPairLanes>(combs, LastPairOf, lastPairs);
+    for (size_t pair = 0; pair < DiffPairLimit; ++pair) {
+        counts[pair] += lastPairs[pair];
+        if (pair >= DiffLimit) counts[pair - DiffLimit] -= lastPairs[pair];  // the pair (l, m)
+    }
 }
 
 void MatchDiffPairs(const TDiffPairAnswers& answers, const TCombRec* combs, size_t count, uint8_t* flags) {

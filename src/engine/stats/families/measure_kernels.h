@@ -22,9 +22,9 @@ using TMeasureAnswers = std::array<uint8_t, Limit>;
 
 // Counting tables of 32-bit counters, several used in turn: neighbours in a sorted list often
 // have the same measure, and increments of one counter one after the other wait on each other.
-template <size_t Limit, size_t Count = 4>
+template <size_t Limit>
 struct TMeasureLanes {
-    static constexpr size_t LaneCount = Count;
+    static constexpr size_t LaneCount = 4;
     // Combinations one set of tables can count without overflow.
     static constexpr size_t Capacity = size_t{1} << 30;
 

@@ -46,45 +46,42 @@ struct TTableSumLanes {
     }
 };
 
-// Triples for combinations of five different numbers 1..63 (the others go the plain way):
-// the ten sums of two numbers as bytes, looked up in the combination's number mask. A sum
-// can then never be one of its own two numbers.
+// Triples for ascending combinations of numbers from 1 (the others go the plain way): the
+// sum of two numbers can then only equal a later number, so each of the ten places (two
+// numbers, a later one) is one comparison. With the numbers spread one combination a lane,
+// the sums of the numbers s apart and the numbers after them are shifts of the lane. A sum
+// above 255 wraps below the second number and so equals no later one.
 struct TPairSumTripleLanes {
     // Five different numbers give at most 4.
     static constexpr size_t SmallValues = 5;
-    TCombMaskBuilder Masks;
-    __m512i FirstOfPair[2], SecondOfPair[2];
+    measure_vector::TSpread Spread;
 
-    QUINTELA_VECTOR_TARGET TPairSumTripleLanes() {
-        constexpr int Pairs[10][2] = {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 2},
-                                      {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
-        for (int r = 0; r < 2; ++r) {
-            alignas(64) uint8_t first[64] = {}, second[64] = {};
-            for (unsigned k = 0; k < TCombMaskBuilder::GroupSize; ++k)
-                for (int p = 0; p < 8 && 8 * r + p < 10; ++p) {
-                    first[8 * k + p] = static_cast<uint8_t>(5 * k + Pairs[8 * r + p][0]);
-                    second[8 * k + p] = static_cast<uint8_t>(5 * k + Pairs[8 * r + p][1]);
-                }
-            FirstOfPair[r] = _mm512_load_si512(first);
-            SecondOfPair[r] = _mm512_load_si512(second);
-        }
-    }
-    // Bit 8k + p: pair p of register r (r = 0: pairs 0..7, r = 1: pairs 8 and 9) of
-    // combination k adds up to one of its numbers.
-    QUINTELA_VECTOR_TARGET __mmask64 Hits(__m512i group, __m512i masks, int r) const {
-        const __m512i sums = _mm512_add_epi8(_mm512_permutexvar_epi8(FirstOfPair[r], group),
-                                             _mm512_permutexvar_epi8(SecondOfPair[r], group));
-        const __mmask64 inPairs = r == 0 ? ~__mmask64{0} : 0x0303030303030303ull;
-        return _mm512_bitshuffle_epi64_mask(masks, sums) &
-               _mm512_cmplt_epu8_mask(sums, _mm512_set1_epi8(64)) & inPairs;
-    }
     QUINTELA_VECTOR_TARGET __m512i Measures(__m512i group, __mmask8& exact) const {
-        const __m512i masks = Masks.Masks(group);
-        exact = Masks.Plain(masks) & _mm512_testn_epi64_mask(masks, measure_vector::Lanes64(1));
+        const __m512i nums = Spread(group);
+        // Each number above the one before it (the first above 0).
+        const __mmask64 rising =
+            _mm512_mask_cmpgt_epu8_mask(measure_vector::LaneNumberBytes, nums, _mm512_slli_epi64(nums, 8));
+        const __m512i falls = _mm512_movm_epi8(~rising & measure_vector::LaneNumberBytes);
+        exact = _mm512_testn_epi64_mask(falls, falls);
+        // aheadS: byte b of a lane holds number b + S; sumsS: number b + number b + S.
+        const __m512i ahead1 = _mm512_srli_epi64(nums, 8), ahead2 = _mm512_srli_epi64(nums, 16);
+        const __m512i ahead3 = _mm512_srli_epi64(nums, 24), ahead4 = _mm512_srli_epi64(nums, 32);
+        const __m512i sums1 = _mm512_add_epi8(nums, ahead1), sums2 = _mm512_add_epi8(nums, ahead2);
+        const __m512i sums3 = _mm512_add_epi8(nums, ahead3);
+        constexpr __mmask64 Bytes1 = 0x0101010101010101ull, Bytes2 = Bytes1 * 3, Bytes3 = Bytes1 * 7;
         const __m512i one = _mm512_set1_epi8(1);
-        const __m512i hits = _mm512_add_epi8(_mm512_maskz_mov_epi8(Hits(group, masks, 0), one),
-                                             _mm512_maskz_mov_epi8(Hits(group, masks, 1), one));
-        return _mm512_sad_epu8(hits, _mm512_setzero_si512());
+        __m512i counted = _mm512_maskz_mov_epi8(_mm512_mask_cmpeq_epi8_mask(Bytes3, sums1, ahead2), one);
+        counted =
+            _mm512_mask_add_epi8(counted, _mm512_mask_cmpeq_epi8_mask(Bytes2, sums1, ahead3), counted, one);
+        counted =
+            _mm512_mask_add_epi8(counted, _mm512_mask_cmpeq_epi8_mask(Bytes1, sums1, ahead4), counted, one);
+        counted =
+            _mm512_mask_add_epi8(counted, _mm512_mask_cmpeq_epi8_mask(Bytes2, sums2, ahead3), counted, one);
+        counted =
+            _mm512_mask_add_epi8(counted, _mm512_mask_cmpeq_epi8_mask(Bytes1, sums2, ahead4), counted, one);
+        counted =
+            _mm512_mask_add_epi8(counted, _mm512_mask_cmpeq_epi8_mask(Bytes1, sums3, ahead4), counted, one);
+        return _mm512_sad_epu8(counted, _mm512_setzero_si512());
     }
 };
 
