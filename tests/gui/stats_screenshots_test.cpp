@@ -34,7 +34,7 @@ TEST_F(StatsScreenshots, PageManagerAndInformationWindow) {
     Window->ShowRestored();
     Window->RightPages()->setCurrentWidget(Page().Widget());
     Page().LengthEdit()->setValue(100);
-    for (const char* code : {"NUMS", "EVEN", "PRMV", "POS3", "CHNV", "COLM", "KCM2", "CHNC"}) {
+    for (const char* code : {"NUMS", "EVEN", "PRMV", "POS3", "SUMS", "SUMC", "DIFO", "CHNV", "COLM", "KCM2", "CHNC"}) {
         ASSERT_TRUE(SelectMethod(code));
         Window->Actions().Trigger("DrawsStatCalc");
         Save(*Window, QStringLiteral("stats-%1").arg(QString::fromLatin1(code).toLower()));
