@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/engine.h"
+#include "app/startup_sequence.h"
 #include "combs/comb_commands.h"
 #include "combs/comb_generate.h"
 #include "combs/generate_settings.h"
@@ -10,7 +11,6 @@
 #include "core/draw_routines.h"
 #include "kernel_test_lists.h"
 #include "settings/settings_file.h"
-#include "settings/startup_sequence.h"
 #include "test_support.h"
 
 namespace quintela {

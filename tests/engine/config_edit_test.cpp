@@ -6,6 +6,7 @@
 #include <array>
 #include <limits>
 
+#include "app/config_apply.h"
 #include "app/draw_info.h"
 #include "app/engine.h"
 #include "core/dates.h"

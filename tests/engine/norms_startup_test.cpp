@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/startup_sequence.h"
 #include "norms_fixture.h"
-#include "settings/startup_sequence.h"
 
 namespace quintela::test {
 namespace {

@@ -6,12 +6,12 @@
 #include <functional>
 
 #include "app/engine.h"
+#include "app/startup_sequence.h"
 #include "core/errors.h"
 #include "recording_port.h"
 #include "settings/command_line.h"
 #include "settings/main_window_keys.h"
 #include "settings/stakes_file_handle.h"
-#include "settings/startup_sequence.h"
 #include "test_support.h"
 
 namespace quintela {

@@ -1,11 +1,11 @@
 #include "combs/comb_commands.h"
 
 #include "app/engine.h"
+#include "app/startup_sequence.h"
 #include "combs/comb_exclusions.h"
 #include "combs/comb_generate.h"
 #include "combs/generate_settings.h"
 #include "settings/settings_file.h"
-#include "settings/startup_sequence.h"
 
 namespace quintela {
 

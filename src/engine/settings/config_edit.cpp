@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/engine.h"
 #include "core/errors.h"
 #include "core/text_encoding.h"
 #include "settings/settings_sections.h"
@@ -65,13 +64,6 @@ int ConfigChangeMask(const TConfigData& before, const TConfigData& after) {
     if (before.MatrixCols != after.MatrixCols) mask |= ConfigChangeMatrixCols;
     if (before.ChannelSize != after.ChannelSize) mask |= ConfigChangeChannelSize;
     if (before.Segments != after.Segments) mask |= ConfigChangeSegments;
-    return mask;
-}
-
-int ApplyConfigData(TEngine& engine, const TConfigData& config) {
-    const int mask = ConfigChangeMask(engine.Settings().Config(), config);
-    engine.Settings().Config() = config;
-    engine.Settings().SaveConfigSettings();
     return mask;
 }
 

@@ -10,8 +10,6 @@
 
 namespace quintela {
 
-class TEngine;
-
 constexpr int PrizeTableRows = 6;  // matched numbers 0..5
 
 // Change mask bits for the prefetch maintenance.
@@ -35,9 +33,5 @@ std::string MoneyText(TMoney value);
 // 16 when the matrix columns changed, 8 when the channel size changed, 32 when the segment
 // map changed, combined; 0 when none did.
 int ConfigChangeMask(const TConfigData& before, const TConfigData& after);
-
-// Replaces the parameters and saves them (a failed save is shown and the new values stay in
-// memory). Returns the change mask.
-int ApplyConfigData(TEngine& engine, const TConfigData& config);
 
 }  // namespace quintela

@@ -3,7 +3,7 @@
 #pragma once
 #include <QString>
 
-#include "settings/startup_sequence.h"
+#include "app/startup_sequence.h"
 #include "support/qt_user_port.h"
 
 class QWidget;

@@ -12,8 +12,8 @@
 
 #include "app/main_part.h"
 #include "app/page_host.h"
+#include "app/startup_sequence.h"
 #include "settings/command_line.h"
-#include "settings/startup_sequence.h"
 #include "settings/window_placement.h"
 #include "support/qt_user_port.h"
 

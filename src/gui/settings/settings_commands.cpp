@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QKeySequence>
 
+#include "app/config_apply.h"
 #include "app/engine.h"
 #include "app/main_menus.h"
 #include "settings/config_dialog.h"
-#include "settings/config_edit.h"
 #include "settings/main_window_keys.h"
 #include "support/action_registry.h"
 #include "support/dialogs.h"

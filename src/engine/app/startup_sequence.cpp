@@ -1,4 +1,4 @@
-#include "settings/startup_sequence.h"
+#include "app/startup_sequence.h"
 
 #include <chrono>
 #include <thread>
