@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/comb_commands.h"
 #include "cli_commands.h"
 #include "cli_stat_list.h"
-#include "combs/comb_commands.h"
 #include "combs/comb_file.h"
 #include "combs/comb_filter.h"
 #include "combs/comb_generate.h"

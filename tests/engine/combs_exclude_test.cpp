@@ -6,8 +6,8 @@
 #include <random>
 #include <set>
 
+#include "app/comb_commands.h"
 #include "app/engine.h"
-#include "combs/comb_commands.h"
 #include "combs/comb_exclusions.h"
 #include "combs/comb_generate.h"
 #include "combs/draw_equality_matcher.h"

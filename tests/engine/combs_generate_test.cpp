@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "app/comb_commands.h"
 #include "app/engine.h"
 #include "app/startup_sequence.h"
-#include "combs/comb_commands.h"
 #include "combs/comb_generate.h"
 #include "combs/generate_settings.h"
 #include "combs_fixture.h"

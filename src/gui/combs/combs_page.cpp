@@ -15,20 +15,19 @@
 #include <iterator>
 #include <limits>
 
+#include "app/comb_commands.h"
 #include "app/draw_info.h"
 #include "app/engine.h"
-#include "archive/draw_info_window.h"
 #include "app/main_menus.h"
+#include "archive/draw_info_window.h"
 #include "archive/draws_archive.h"
 #include "combs/comb_clipboard.h"
-#include "combs/comb_commands.h"
 #include "combs/comb_exclusions.h"
 #include "combs/comb_file.h"
 #include "combs/comb_filter.h"
 #include "combs/comb_lookups.h"
 #include "combs/comb_store.h"
 #include "combs/combs_list_model.h"
-#include "support/enter_key_filter.h"
 #include "combs/generate_dialog.h"
 #include "combs/history_list_model.h"
 #include "combs/qt_file_filter.h"
@@ -39,6 +38,7 @@
 #include "support/action_registry.h"
 #include "support/busy_counter.h"
 #include "support/dialogs.h"
+#include "support/enter_key_filter.h"
 #include "support/qt_text.h"
 #include "support/virtual_list_view.h"
 

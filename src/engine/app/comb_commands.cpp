@@ -1,4 +1,4 @@
-#include "combs/comb_commands.h"
+#include "app/comb_commands.h"
 
 #include "app/engine.h"
 #include "app/startup_sequence.h"
