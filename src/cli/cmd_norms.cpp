@@ -3,7 +3,7 @@
 
 #include "cli_commands.h"
 #include "cli_stat_list.h"
-#include "stats/norm_files.h"
+#include "fullset/norm_files.h"
 
 namespace quintela::cli {
 

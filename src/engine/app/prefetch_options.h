@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "stats/norm_files.h"
+#include "fullset/norm_files.h"
 
 namespace quintela {
 

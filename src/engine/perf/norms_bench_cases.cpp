@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "fullset/norm_files.h"
 #include "perf/bench_cases.h"
 #include "stats/full_set_pass.h"
-#include "stats/norm_files.h"
 
 namespace quintela {
 

@@ -1,4 +1,4 @@
-#include "stats/norm_files.h"
+#include "fullset/norm_files.h"
 
 #include <string>
 #include <system_error>
