@@ -1,7 +1,7 @@
 // Whether a row of the statistics view is selected by a filter variant.
 #pragma once
 #include "scenario/filter_part.h"
-#include "scenario/stat_values.h"
+#include "stats/stat_values.h"
 
 namespace quintela {
 

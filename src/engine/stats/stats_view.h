@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "scenario/stat_values.h"
 #include "stats/norm_source.h"
 #include "stats/row_quantities.h"
 #include "stats/stat_draw.h"
+#include "stats/stat_values.h"
 #include "stats/stats_view_columns.h"
 #include "support/busy_counter.h"
 #include "support/user_port.h"

@@ -1,4 +1,4 @@
-// One row of the statistics view as the scenario filters read it.
+// One row of the statistics view read out (TStatsView::RowValues), as the scenario filters test it.
 #pragma once
 
 #include <cstdint>
