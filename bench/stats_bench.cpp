@@ -7,11 +7,11 @@
 
 #include "archive/draws_csv.h"
 #include "combs/comb_generate.h"
-#include "core/text_encoding.h"
 #include "settings/settings_file.h"
 #include "stats/stat_list.h"
 #include "stats/stat_passes.h"
 #include "stats/stats_view.h"
+#include "support/text_file.h"
 
 namespace quintela {
 namespace {

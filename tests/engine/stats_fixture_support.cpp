@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "archive/draws_csv.h"
-#include "core/text_encoding.h"
 #include "stats_fixture.h"
+#include "support/text_file.h"
 
 namespace quintela::test {
 

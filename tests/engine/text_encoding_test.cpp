@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "support/atomic_file.h"
+#include "support/text_file.h"
 #include "test_support.h"
 
 namespace quintela {

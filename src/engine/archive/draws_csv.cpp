@@ -7,6 +7,7 @@
 #include "core/text_encoding.h"
 #include "core/text_forms.h"
 #include "support/atomic_file.h"
+#include "support/text_file.h"
 
 namespace quintela {
 

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "support/atomic_file.h"
-
 namespace quintela {
 
 namespace {
@@ -144,14 +142,6 @@ std::string DecodeTextFile(std::string bytes) {
     bool ascii = true;
     for (unsigned char c : bytes) ascii = ascii && c < 0x80;
     return ascii ? bytes : Cp1251ToUtf8(bytes);
-}
-
-std::vector<std::string> ReadTextFileLines(const std::string& path) {
-    return SplitLines(DecodeTextFile(ReadWholeFile(path)));
-}
-
-void WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines) {
-    WriteFileAtomically(path, Utf8ToCp1251(JoinLinesCrLf(lines)));
 }
 
 std::string Trim(std::string_view text) {

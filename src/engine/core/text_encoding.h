@@ -1,4 +1,5 @@
-// Text files are Windows-1251 on disk and UTF-8 in memory; convert at the file boundary only.
+// Text files are Windows-1251 on disk and UTF-8 in memory; convert at the file boundary only
+// (support/text_file.h reads and writes whole files).
 #pragma once
 #include <string>
 #include <string_view>
@@ -33,11 +34,6 @@ inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 // The UTF-8 text of a file's bytes: Windows-1251, or UTF-8 when they start with the
 // byte-order mark (which is dropped).
 std::string DecodeTextFile(std::string bytes);
-
-// Reads a Windows-1251 (or marked UTF-8) text file as UTF-8 lines / writes UTF-8 lines as Windows-1251 CR LF
-// through a temporary file and a rename. Both throw EQuintelaError with the system's text.
-std::vector<std::string> ReadTextFileLines(const std::string& path);
-void WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines);
 
 std::string Trim(std::string_view text);
 

@@ -11,8 +11,8 @@
 #include "archive/draws_archive.h"
 #include "archive/draws_csv.h"
 #include "core/dates.h"
-#include "core/text_encoding.h"
 #include "perf/bench_cases.h"
+#include "support/text_file.h"
 
 namespace quintela {
 

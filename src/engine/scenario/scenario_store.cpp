@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/errors.h"
-#include "core/text_encoding.h"
 #include "scenario/script_line.h"
 #include "scenario/text_words.h"
+#include "support/text_file.h"
 
 namespace quintela {
 

@@ -8,6 +8,7 @@
 
 #include "core/text_encoding.h"
 #include "core/text_forms.h"
+#include "support/text_file.h"
 
 namespace quintela {
 
