@@ -1,0 +1,2 @@
+// Planted: archive/ and settings/ sit side by side.
+#include "settings/ini_file.h"

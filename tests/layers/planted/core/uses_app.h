@@ -1,0 +1,3 @@
+// Planted: core/ may not use app/.
+#pragma once
+#include "app/engine.h"

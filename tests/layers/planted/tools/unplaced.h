@@ -1,0 +1,2 @@
+// Planted: a folder the layer order does not name.
+#pragma once
