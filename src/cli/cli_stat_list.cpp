@@ -6,7 +6,7 @@ TStatList& OpenStatList(TCliSession& session) {
     TEngine& engine = session.Engine();
     TStatList& list = engine.Stats();
     list.Build();
-    list.LoadNames(engine.DataFile(".flt"), true);
+    list.LoadNames(engine.NamesFile(), true);
     return list;
 }
 

@@ -29,6 +29,8 @@ public:
     const std::filesystem::path& ProgramDir() const { return FProgramDir; }
     // A data file of the program's folder: "Quintela_5r50" + extension (".ldr", ".ini", ...).
     std::filesystem::path DataFile(const std::string& extension) const;
+    // The registry's favourite marks, list options and own method names.
+    std::filesystem::path NamesFile() const { return DataFile(".flt"); }
 
     IUserPort& Port() { return *FPort; }
     void SetPort(IUserPort* port) { FPort = port ? port : &SilentUserPort(); }

@@ -16,6 +16,9 @@ constexpr int PrizeTableRows = 6;  // matched numbers 0..5
 inline constexpr int ConfigChangeChannelSize = 8;
 inline constexpr int ConfigChangeMatrixCols = 16;
 inline constexpr int ConfigChangeSegments = 32;
+// The changes that alter the index ranges of methods, so the registry's entries.
+inline constexpr int ConfigChangeIndexRanges =
+    ConfigChangeChannelSize | ConfigChangeMatrixCols | ConfigChangeSegments;
 
 // A segment cell: empty reads as 1; otherwise only digits holding 1..9. Throws
 // EQuintelaError "Некорректное значение: %s!\r\rУкажите любое число от 1 до 9" with the text.

@@ -44,8 +44,8 @@ class TPageHost {
     virtual bool IsPageShown(const TMainPage& page) const = 0;
     // Every part repaints (view options changed).
     virtual void RepaintViews() = 0;
-    // After the parameters dialog: the parts' ConfigChanged, the prefetch maintenance with
-    // the change mask, then the views' forced refresh.
+    // After the parameters dialog (ApplyConfigData has rebuilt the registry where needed and
+    // run the prefetch maintenance): the parts' ConfigChanged, then the views' forced refresh.
     virtual void ApplyConfigChange(int changeMask) = 0;
 
     // Keys of the main window's section of the layout file; every write is on disk at once.

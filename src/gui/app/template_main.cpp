@@ -320,7 +320,6 @@ void TTemplateMain::RepaintViews() {
 
 void TTemplateMain::ApplyConfigChange(int changeMask) {
     for (auto& part : FParts) part->ConfigChanged(changeMask);
-    if (FStartup->Hooks.PrefetchMaintenance) FStartup->Hooks.PrefetchMaintenance(false, changeMask);
     RecalculateViews(true);
     RepaintViews();
 }

@@ -15,7 +15,7 @@ void TFavouritesCommands::SaveAndRefill() {
     TEngine& engine = FHost.Engine();
     {
         TBusyScope busy(engine.Busy(), engine.Port(), "Подождите пожалуйста...");
-        engine.Stats().SaveNames(engine.DataFile(".flt"), true, false);
+        engine.Stats().SaveNames(engine.NamesFile(), true, false);
         FFillLists(true, false);
     }
     // Another method may now be selected: the views follow at once.

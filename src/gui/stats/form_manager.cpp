@@ -275,7 +275,7 @@ void TFormManager::ExportNames() {
     const QString file = AskSaveFileName(this, QStringLiteral("Экспорт названий"), NamesFilter,
                                          QStringLiteral("flt"), PathText(FEngine.ProgramDir()));
     if (file.isEmpty()) return;
-    FEditor.ExportNames(file.toStdString(), FEngine.DataFile(".flt"));
+    FEditor.ExportNames(file.toStdString(), FEngine.NamesFile());
 }
 
 void TFormManager::accept() {

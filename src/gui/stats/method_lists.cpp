@@ -26,7 +26,7 @@ void FillMethodLists(TPageHost& host, QComboBox& statList, bool rebuild, bool ke
     auto* graphList = host.Window()->findChild<QComboBox*>(GraphTypeListName);
     const int statPosition = keepSelection ? statList.currentIndex() : 0;
     const int graphPosition = keepSelection && graphList ? graphList->currentIndex() : 0;
-    if (rebuild) engine.Stats().RebuildKeepingNames(engine.DataFile(".flt"));
+    if (rebuild) engine.Stats().RebuildKeepingNames(engine.NamesFile());
     FillList(statList, engine.Stats(), false, statPosition);
     if (graphList) FillList(*graphList, engine.Stats(), true, graphPosition);
 }

@@ -196,7 +196,7 @@ void TStatsPage::BuildRegistry() {
     TEngine& engine = Host().Engine();
     engine.Stats().SetDraws(engine.Archive().Draws());
     engine.Stats().Build();
-    engine.Stats().LoadNames(engine.DataFile(".flt"), true);
+    engine.Stats().LoadNames(engine.NamesFile(), true);
     View().Clear();
     FModel->Refresh(true);
     FillMethodLists(false, false);
@@ -259,8 +259,8 @@ void TStatsPage::FillMethodLists(bool rebuild, bool keepSelection) {
 }
 
 void TStatsPage::ConfigChanged(int) {
-    // The matrix, channel and segment settings decide the index ranges of the methods.
-    FillMethodLists(true, true);
+    // ApplyConfigData rebuilt the registry when the index ranges of the methods changed.
+    FillMethodLists(false, true);
 }
 
 // Only a value inside the limits counts; the spin box keeps its last good value otherwise.
