@@ -38,7 +38,7 @@ const QString CsvFilter = QStringLiteral("Файлы тиражей (*.csv)");
 TDrawsPage::TDrawsPage(TPageHost& host)
     : TMainPage(host, TPageSide::Left, QStringLiteral("tsDraws"), QStringLiteral("Архив тиражей")) {
     QWidget* page = Widget();
-    FModel = new TDrawsListModel(
+    FModel = NewDrawsListModel(
         Archive(), [this] { return ChannelSize(); }, page);
     FList = new TVirtualListView(QStringLiteral("lvDraws"), FModel, true, page);
     FList->setContextMenuPolicy(Qt::CustomContextMenu);

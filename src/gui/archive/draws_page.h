@@ -12,7 +12,7 @@ class TDrawsArchive;
 
 namespace quintela::gui {
 
-class TDrawsListModel;
+class TNumberListModel;
 class TVirtualListView;
 
 class TDrawsPage : public TMainPage {
@@ -42,7 +42,7 @@ class TDrawsPage : public TMainPage {
     // The draw dialog on a record; true with the result on OK.
     bool RunDrawDialog(TDrawRec& draw);
 
-    TDrawsListModel* FModel;
+    TNumberListModel* FModel;
     TVirtualListView* FList;
     QSpinBox* FOffset;
     QMenu* FContextMenu;

@@ -3,7 +3,7 @@
 #pragma once
 #include <functional>
 
-#include "support/virtual_list_model.h"
+#include "support/number_list_model.h"
 
 namespace quintela {
 class TCombStore;
@@ -11,21 +11,8 @@ class TCombStore;
 
 namespace quintela::gui {
 
-class TCombsListModel : public TVirtualListModel {
-    Q_OBJECT
-  public:
-    TCombsListModel(const TCombStore& store, std::function<int()> channelSize, QObject* parent);
-
-  protected:
-    int SourceRowCount() const override;
-    QString CellText(int sourceRow, int column) const override;
-    std::optional<QColor> CellBackground(int sourceRow, int column) const override;
-
-  private:
-    bool RowExists(int row) const;
-
-    const TCombStore& FStore;
-    std::function<int()> FChannelSize;
-};
+// channelSize gives the current channel size of the settings.
+TNumberListModel* NewCombsListModel(const TCombStore& store, std::function<int()> channelSize,
+                                    QObject* parent);
 
 }  // namespace quintela::gui

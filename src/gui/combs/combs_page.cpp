@@ -58,7 +58,7 @@ const QString StatListMenuName = QStringLiteral("pmDrawsStat");
 TCombsPage::TCombsPage(TPageHost& host)
     : TMainPage(host, TPageSide::Left, QStringLiteral("tsCombs"), QStringLiteral("Комбинации")) {
     QWidget* page = Widget();
-    FModel = new TCombsListModel(
+    FModel = NewCombsListModel(
         Store(), [this] { return ChannelSize(); }, page);
     FList = new TVirtualListView(QStringLiteral("lvCombs"), FModel, true, page);
     FList->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -14,7 +14,7 @@ class TCombStore;
 
 namespace quintela::gui {
 
-class TCombsListModel;
+class TNumberListModel;
 class THistoryListModel;
 class TVirtualListView;
 
@@ -52,7 +52,7 @@ class TCombsPage : public TMainPage {
     void ShowCombInfo();
     void FilterByStatistics(bool exclude);
 
-    TCombsListModel* FModel;
+    TNumberListModel* FModel;
     TVirtualListView* FList;
     THistoryListModel* FHistoryModel;
     TVirtualListView* FHistoryList;
