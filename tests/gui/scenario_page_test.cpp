@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include "app/engine.h"
@@ -152,6 +153,22 @@ TEST_F(ScenarioPage, AddedLineIsSavedSelectedAndStartsFromThePresetExclusion) {
     EXPECT_EQ(Lines().back(), "FULL:9#RAND| | | | | | | |");
     EXPECT_EQ(List().SelectedRows(), (std::vector<int>{1})) << "only the new row is selected";
     ExpectFileEqualsList();
+}
+
+TEST_F(ScenarioPage, ThePresetExclusionIsTheCombinationPagesFieldOverTheLayoutFile) {
+    OpenWith({});
+    keys::Write(Window->Engine().Layout(), keys::DrawsExclude, 3);
+    auto* field = Window->findChild<QSpinBox*>("edCombsExclude");
+    ASSERT_NE(field, nullptr);
+    {
+        // The field shows a value the layout file does not hold.
+        const QSignalBlocker block(field);
+        field->setValue(7);
+    }
+    int preset = -1;
+    HandleLineDialog([&](TFormScript& d) { preset = d.DrawsExclude()->value(); }, false);
+    ASSERT_TRUE(Window->Actions().Trigger("ScriptAdd"));
+    EXPECT_EQ(preset, 7);
 }
 
 TEST_F(ScenarioPage, CancelledDialogsChangeNothing) {

@@ -15,6 +15,7 @@
 #include <set>
 
 #include "archive/draw_info_window.h"
+#include "settings/config_dialog.h"
 #include "stats/stats_chart.h"
 #include "stats/stats_view.h"
 #include "stats_fixture.h"
@@ -330,6 +331,32 @@ TEST_F(StatsPageTest, InformationWindowListsTheGraphMethodsOfTheDraw) {
         std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.first == evenCaption; });
     ASSERT_NE(it, rows.end());
     EXPECT_EQ(it->second, std::to_string(even));
+}
+
+TEST_F(StatsPageTest, AGraphTypeListAnotherPageSharesIsFilledAndKeepsItsPlaceAcrossTheParameters) {
+    OpenWithDraws(12);
+    // Stands in for the page that owns the graph-type list.
+    auto* graphs = new QComboBox(Window.get());
+    Window->SharedControls().GraphTypeList = graphs;
+    Page().FillMethodLists(false, false);
+    const std::vector<int> graphEntries = Engine().Stats().MethodList(true);
+    ASSERT_GE(graphEntries.size(), 3u);
+    ASSERT_EQ(graphs->count(), static_cast<int>(graphEntries.size()));
+    for (int i = 0; i < graphs->count(); ++i) EXPECT_EQ(graphs->itemData(i).toInt(), graphEntries[i]) << i;
+    EXPECT_EQ(graphs->currentIndex(), 0);
+
+    graphs->setCurrentIndex(2);
+    Methods().setCurrentIndex(1);
+    Script.HandleDialog([](QDialog& dialog) {
+        dynamic_cast<TConfigDialog&>(dialog).ChannelSizeEdit()->setValue(9);
+        dialog.accept();
+    });
+    ASSERT_TRUE(Window->Actions().Trigger("EditConfig"));
+    // The channel size sets how many channel methods there are: the lists show the new registry.
+    EXPECT_EQ(graphs->count(), static_cast<int>(Engine().Stats().MethodList(true).size()));
+    EXPECT_EQ(Methods().count(), static_cast<int>(Engine().Stats().MethodList(false).size()));
+    EXPECT_EQ(graphs->currentIndex(), 2);
+    EXPECT_EQ(Methods().currentIndex(), 1);
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 // What the main window offers to its parts and pages: the engine, the user port, the command
-// registry, the menus, the status bar, the layout file and the refresh of all views.
+// registry, the menus, the status bar, the layout file, the refresh of all views and the
+// controls pages read from each other.
 #pragma once
+#include <QPointer>
 #include <QString>
 
 #include "app/startup_sequence.h"
 #include "support/qt_user_port.h"
 
+class QComboBox;
+class QMenu;
+class QSpinBox;
 class QWidget;
 
 namespace quintela {
@@ -22,6 +27,17 @@ class TVirtualListView;
 // Panels of the main status bar.
 enum class TStatusPanel { DrawsCount = 0, NextDraw = 1, HiddenDraw = 2, CombsCount = 3, Status = 4 };
 
+// The controls pages read from other pages. The page that owns one sets it when it creates
+// it; one that no page set stays null (a window without that page), and its readers then go
+// without it or use what the layout file keeps.
+struct TSharedControls {
+    QPointer<QComboBox> StatTypeList;   // "Статистика": the method list (cbDrawsStatType)
+    QPointer<QSpinBox> StatLength;      // "Статистика": draws in the window (edDrawsStatLen)
+    QPointer<QMenu> StatListMenu;       // "Статистика": the list's context menu (pmDrawsStat)
+    QPointer<QComboBox> GraphTypeList;  // the graph-type method list (cbDrawsGraphType)
+    QPointer<QSpinBox> CombsExclude;    // "Комбинации": newest draws to remove (edCombsExclude)
+};
+
 class TPageHost {
   public:
     virtual ~TPageHost() = default;
@@ -35,6 +51,7 @@ class TPageHost {
     // The start-up and shut-down steps a part owns are hooks it sets here (in its
     // constructor or CreateActions); they run in the order of the start-up sequence.
     virtual TStartupHooks& StartupHooks() = 0;
+    virtual TSharedControls& SharedControls() = 0;
 
     virtual void SetStatusPanel(TStatusPanel panel, const QString& text) = 0;
 

@@ -41,6 +41,7 @@ class TTemplateMain : public QMainWindow, public TPageHost {
     TActionRegistry& Actions() override { return *FActions; }
     TMainMenus& Menus() override { return *FMenus; }
     TStartupHooks& StartupHooks() override { return FStartup->Hooks; }
+    TSharedControls& SharedControls() override { return FSharedControls; }
     void SetStatusPanel(TStatusPanel panel, const QString& text) override;
     void RecalculateViews(bool force) override;
     bool IsPageShown(const TMainPage& page) const override;
@@ -97,6 +98,7 @@ class TTemplateMain : public QMainWindow, public TPageHost {
     TQtUserPort FPort;
     std::unique_ptr<TEngine> FEngine;
     std::unique_ptr<TStartupSequence> FStartup;
+    TSharedControls FSharedControls;
     TStartMode FStartMode;
     TActionRegistry* FActions = nullptr;
     std::unique_ptr<TMainMenus> FMenus;

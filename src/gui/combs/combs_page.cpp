@@ -50,9 +50,6 @@ namespace keys = main_window_keys;
 
 const QString PleaseWait = QStringLiteral("Подождите пожалуйста...");
 
-// The statistics page's list menu and method list, found by their object names.
-const QString StatListMenuName = QStringLiteral("pmDrawsStat");
-
 }  // namespace
 
 TCombsPage::TCombsPage(TPageHost& host)
@@ -111,6 +108,7 @@ TCombsPage::TCombsPage(TPageHost& host)
     Store().OnListChanged = [this] { ListChanged(); };
     Store().OnHistoryChanged = [this] { HistoryChanged(); };
     InstallCombsStartupHooks(host.StartupHooks(), host.Engine());
+    host.SharedControls().CombsExclude = FExclude;
     ListChanged();
 }
 
@@ -218,7 +216,7 @@ void TCombsPage::CreateStatFilterActions() {
     Host().Menus().AddSeparator(menus::Stats);
     Host().Menus().Add(menus::Stats, include);
     Host().Menus().Add(menus::Stats, exclude);
-    if (auto* statMenu = Host().Window()->findChild<QMenu*>(StatListMenuName)) {
+    if (QMenu* statMenu = Host().SharedControls().StatListMenu) {
         statMenu->addSeparator();
         statMenu->addActions({include, exclude});
     }
@@ -322,7 +320,7 @@ void TCombsPage::ShowCombInfo() {
 }
 
 void TCombsPage::FilterByStatistics(bool exclude) {
-    const auto* methods = Host().Window()->findChild<QComboBox*>(StatTypeListName);
+    const QComboBox* methods = Host().SharedControls().StatTypeList;
     if (!methods) return;
     TEngine& engine = Host().Engine();
     Store().SaveUndo(true);

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QSpinBox>
-#include <QWidget>
 
 #include "app/engine.h"
 #include "app/page_host.h"
@@ -11,25 +10,19 @@
 namespace quintela::gui {
 
 namespace {
-
 namespace keys = main_window_keys;
-
-const QSpinBox* FindSpinBox(TPageHost& host, const char* name) {
-    return host.Window()->findChild<QSpinBox*>(QString::fromLatin1(name));
-}
-
 }  // namespace
 
 int CombsExcludePreset(TPageHost& host) {
-    if (const QSpinBox* edit = FindSpinBox(host, "edCombsExclude")) return edit->value();
+    if (const QSpinBox* edit = host.SharedControls().CombsExclude) return edit->value();
     return keys::Read(host.Engine().Layout(), keys::DrawsExclude);
 }
 
 TStatsPageChoice StatsPageChoice(TPageHost& host) {
+    const TSharedControls& shared = host.SharedControls();
     TStatsPageChoice choice;
-    if (const auto* methods = host.Window()->findChild<QComboBox*>(QStringLiteral("cbDrawsStatType")))
-        choice.MethodIndex = methods->currentIndex();
-    if (const QSpinBox* length = FindSpinBox(host, "edDrawsStatLen"))
+    if (const QComboBox* methods = shared.StatTypeList) choice.MethodIndex = methods->currentIndex();
+    if (const QSpinBox* length = shared.StatLength)
         choice.DrawsLen = length->value();
     else
         choice.DrawsLen = keys::Read(host.Engine().Layout(), keys::DrawsStatLen);

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
-#include <QWidget>
 
 #include "app/engine.h"
 #include "app/page_host.h"
@@ -23,7 +22,7 @@ void FillList(QComboBox& list, const TStatList& stats, bool graphOnly, int posit
 
 void FillMethodLists(TPageHost& host, QComboBox& statList, bool rebuild, bool keepSelection) {
     TEngine& engine = host.Engine();
-    auto* graphList = host.Window()->findChild<QComboBox*>(GraphTypeListName);
+    QComboBox* graphList = host.SharedControls().GraphTypeList;
     const int statPosition = keepSelection ? statList.currentIndex() : 0;
     const int graphPosition = keepSelection && graphList ? graphList->currentIndex() : 0;
     if (rebuild) engine.Stats().RebuildKeepingNames(engine.NamesFile());

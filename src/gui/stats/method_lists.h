@@ -1,6 +1,6 @@
 // The method drop-down lists of the main window: the statistics page's list (cbDrawsStatType)
-// and, where a page provides it, the graph-type list (cbDrawsGraphType, found by its name). Each item shows
-// the method's list text and carries its registry entry.
+// and, where a page provides it, the graph-type list (the host's shared GraphTypeList). Each
+// item shows the method's list text and carries its registry entry.
 #pragma once
 #include <QString>
 
@@ -11,7 +11,6 @@ namespace quintela::gui {
 class TPageHost;
 
 inline const QString StatTypeListName = QStringLiteral("cbDrawsStatType");
-inline const QString GraphTypeListName = QStringLiteral("cbDrawsGraphType");
 
 // With rebuild the registry is re-created first (marks, options and names go through the
 // names file). The lists keep their selected positions when asked and when still inside the

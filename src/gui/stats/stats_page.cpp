@@ -49,6 +49,10 @@ TStatsPage::TStatsPage(TPageHost& host)
     : TMainPage(host, TPageSide::Right, QStringLiteral("tsDrawsStat"), QStringLiteral("Статистика")) {
     CreateControls();
     ConnectControls();
+    TSharedControls& shared = host.SharedControls();
+    shared.StatTypeList = FMethods;
+    shared.StatLength = FLength;
+    shared.StatListMenu = FListMenu;
     FFavourites = std::make_unique<TFavouritesCommands>(
         host, [this](bool rebuild, bool keep) { FillMethodLists(rebuild, keep); });
 
