@@ -109,6 +109,21 @@ TEST_F(NormsTest, BuildGivesTheWorkingListBackWithoutUndo) {
     EXPECT_FALSE(Engine.Combs().CanUndo());
 }
 
+// The maintenance borrows the working list once for all its builds and gives it back after
+// the last; with nothing to build it leaves the undo copy too.
+TEST_F(NormsTest, MaintenanceGivesTheWorkingListBackWithoutUndo) {
+    for (const int mask : {NormMaskAll, NormMaskChannels, NormMaskNone}) {
+        MakeUserList(Engine.Combs());
+        const std::vector<TCombRec> before = ListOf(Engine.Combs());
+        const std::vector<TBuiltNormFile> built = Norms().UpdateNormFiles(true, mask);
+        EXPECT_EQ(built.empty(), mask == NormMaskNone) << mask;
+        EXPECT_EQ(ListOf(Engine.Combs()), before) << mask;
+        EXPECT_EQ(Engine.Combs().CanUndo(), built.empty()) << mask;
+        for (const TBuiltNormFile& b : built) EXPECT_EQ(b.Records, Norms().ReadNormFile(b.Entry).Records.size());
+    }
+    EXPECT_TRUE(Port.Errors.empty());
+}
+
 TEST_F(NormsTest, OpeningReadsTheFileOrBuildsAMissingOrEmptyOne) {
     // Off, or a method without the N flag: no file is read or made.
     EXPECT_FALSE(Norms().OpenNormFile(Entry("NUMS")));

@@ -49,13 +49,11 @@ void TNormFiles::ShowFileError(const char* resource, const std::filesystem::path
 
 // The user's working list goes to the undo copy while the full list takes its place, and
 // comes back afterwards; also after a failure, so a failed build never costs the user the list.
-TStatDrawArray TNormFiles::FullSetRows(int entry) {
+void TNormFiles::BorrowFullList() {
     FCombs.SaveUndo(false);
-    TStatDrawArray rows;
     try {
         if (!GenerateCombs(FCombs, false, TGenerateSettings{}))
             throw EQuintelaError("Не удалось составить полный список комбинаций");
-        rows = RunFullSetPassOnCores(FList, entry, FCombs.Combs().Entries(), FPassOptions);
     } catch (...) {
         try {
             FCombs.RestoreUndo(false);
@@ -64,7 +62,29 @@ TStatDrawArray TNormFiles::FullSetRows(int entry) {
         }
         throw;
     }
+    FFullListBorrowed = true;
+}
+
+void TNormFiles::ReturnWorkingList() {
+    FFullListBorrowed = false;
     FCombs.RestoreUndo(false);
+}
+
+TStatDrawArray TNormFiles::FullSetRows(int entry) {
+    if (FFullListBorrowed) return RunFullSetPassOnCores(FList, entry, FCombs.Combs().Entries(), FPassOptions);
+    BorrowFullList();
+    TStatDrawArray rows;
+    try {
+        rows = RunFullSetPassOnCores(FList, entry, FCombs.Combs().Entries(), FPassOptions);
+    } catch (...) {
+        try {
+            ReturnWorkingList();
+        } catch (...) {
+            // The first error is the one to report.
+        }
+        throw;
+    }
+    ReturnWorkingList();
     return rows;
 }
 
@@ -126,11 +146,31 @@ std::vector<TBuiltNormFile> TNormFiles::UpdateNormFiles(bool force, int mask) {
     if (!force && !FView.PrefetchsEnabled()) return built;
     TBusyScope busy(FBusy, Port(), NormUpdateCaption);
     TProgressScope progress(Port(), NormUpdateCaption, FList.Count());
+    // The full list is generated once, at the first build, and the working list comes back
+    // after the last; when it cannot be generated, each build reports that itself.
+    struct TReturnAtEnd {
+        TNormFiles& Files;
+        ~TReturnAtEnd() {
+            if (!Files.FFullListBorrowed) return;
+            try {
+                Files.ReturnWorkingList();
+            } catch (const std::exception& e) {
+                Files.Port().ShowMessage(TMessageKind::Error, e.what());
+            }
+        }
+    } returnAtEnd{*this};
     for (int entry = 0; entry < FList.Count(); ++entry) {
         if (FList.HasNorm(entry)) {
             const std::filesystem::path file = NormFileName(entry);
             if (!NormFilePresent(file) || GroupInMask(FList.GroupIndex(entry), mask) ||
                 !NormFileSound(entry, file)) {
+                if (!FFullListBorrowed) {
+                    try {
+                        BorrowFullList();
+                    } catch (const std::exception&) {
+                        // BuildNormFile tries again and reports the failure with the file's name.
+                    }
+                }
                 if (const auto norm = BuildNormFile(entry))
                     built.push_back({entry, file, norm->Records.size()});
                 // The build cleared the status text; the maintenance goes on.

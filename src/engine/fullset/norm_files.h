@@ -73,6 +73,10 @@ class TNormFiles : public INormSource {
     void ShowFileError(const char* resource, const std::filesystem::path& file,
                        const std::string& detail) const;
     TStatDrawArray FullSetRows(int entry);
+    // The full list in place of the working list (which waits in the undo copy) until
+    // ReturnWorkingList, so that a maintenance generates it once for all its builds.
+    void BorrowFullList();
+    void ReturnWorkingList();
     // True when the present file reads whole; a damaged one is reported and false.
     bool NormFileSound(int entry, const std::filesystem::path& file) const;
 
@@ -83,6 +87,7 @@ class TNormFiles : public INormSource {
     TBusyCounter& FBusy;
     IUserPort*& FPort;
     TFullSetPassOptions FPassOptions;
+    bool FFullListBorrowed = false;
 };
 
 // Whether a norm file counts as present: it exists and is not empty.
