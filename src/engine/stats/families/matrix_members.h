@@ -3,6 +3,7 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -72,10 +73,15 @@ class TClassPatternStat : public TBase {
                 this->MergeCombinationCount(rows, TStatKey::OfHalves(PatternOf(comb.Nums)), 1);
             return;
         }
-        std::vector<int64_t> counts(size_t{1} << FWidth);
-        ForEachPattern(combs.data(), combs.size(), [&](size_t, uint32_t pattern) { ++counts[pattern]; });
-        for (uint32_t p = 0; p < counts.size(); ++p)
-            this->MergeCombinationCount(rows, TStatKey::OfHalves(p), static_cast<int32_t>(counts[p]));
+        // Four tables in turn, so that neighbours with the same pattern do not wait on each other.
+        const size_t patterns = size_t{1} << FWidth;
+        std::vector<int64_t> counts(4 * patterns);
+        ForEachPattern(combs.data(), combs.size(),
+                       [&](size_t i, uint32_t pattern) { ++counts[(i & 3) * patterns + pattern]; });
+        for (uint32_t p = 0; p < patterns; ++p)
+            this->MergeCombinationCount(
+                rows, TStatKey::OfHalves(p),
+                static_cast<int32_t>(counts[p] + counts[patterns + p] + counts[2 * patterns + p] + counts[3 * patterns + p]));
     }
 
   private:
@@ -296,31 +302,50 @@ class TNeighbourCountStat : public TBase {
         uint16_t matching = 0;  // bit m: the value m is selected
         for (int m = 0; m <= 10; ++m)
             if (selected.PartIn(1, static_cast<uint16_t>(m))) matching |= uint16_t(1u << m);
-        ForEachRunValue(combs, count, [&](size_t i, int value) { flags[i] = (matching >> value) & 1; });
+        const TNeighbourMasks masks(*this);
+        for (size_t i = 0; i < count; ++i) flags[i] = (matching >> ValueOf(masks, combs[i].Nums)) & 1;
     }
     void AddCombinationBlockValues(std::span<const TCombRec> combs, TStatDrawArray& rows) override {
-        std::array<int64_t, 11> counts{};
-        ForEachRunValue(combs.data(), combs.size(), [&](size_t, int value) { ++counts[value]; });
+        // Four tables in turn, so that neighbours with the same value do not wait on each other.
+        std::array<std::array<int64_t, 11>, 4> counts{};
+        const TNeighbourMasks masks(*this);
+        for (size_t i = 0; i < combs.size(); ++i) ++counts[i & 3][ValueOf(masks, combs[i].Nums)];
         for (int m = 0; m <= 10; ++m)
-            this->MergeCombinationCount(rows, TStatKey::Of(static_cast<uint16_t>(m)), static_cast<int32_t>(counts[m]));
+            this->MergeCombinationCount(rows, TStatKey::Of(static_cast<uint16_t>(m)),
+                                        static_cast<int32_t>(counts[0][m] + counts[1][m] + counts[2][m] + counts[3][m]));
     }
 
   private:
     uint16_t ValueOf(const uint8_t* nums) const {
         return static_cast<uint16_t>(NeighbourClassesOf<TNeighbours>(*this, nums).Count);
     }
-    // onValue(i, value of combs[i]): the run's count, one more when the fifth number makes
-    // pairs in a class the first four have none in.
-    template <typename TOnValue>
-    void ForEachRunValue(const TCombRec* combs, size_t count, TOnValue onValue) const {
-        TNeighbourRun<TNeighbours, TNeighbourCountStat> run(*this);
-        ForEachPrefixRun(
-            combs, count, [&](const TCombRec& comb) { run.Start(comb.Nums); },
-            [&](size_t i, const TCombRec& comb) {
-                const uint8_t fifth = comb.Nums[NumsInDraw - 1];
-                const bool newClass = run.PairsWith(fifth) > 0 && run.PlaceOf(run.ClassOf(fifth)) == run.Prefix.Count;
-                onValue(i, run.Prefix.Count + (newClass ? 1 : 0));
-            });
+    // Whether a class holds a pair does not depend on repeated numbers, so the numbers can be
+    // a set: n pairs with n + step when both are there and share the class.
+    struct TNeighbourMasks {
+        explicit TNeighbourMasks(const TNeighbourCountStat& stat) {
+            const auto& of = TNeighbours::TAxis::Classes(stat).Of;
+            const int step = TNeighbours::Step(stat);
+            Step = step >= 1 && step < 64 ? step : 0;
+            for (int n = 1; n < 64; ++n) {
+                if (of[n] == 0) continue;
+                Number[n] = uint64_t{1} << n;
+                Class[n] = TNumberClasses::ClassBit(of[n]);
+                if (Step != 0 && n + Step < 64 && of[n + Step] == of[n]) PairsUp |= uint64_t{1} << n;
+            }
+        }
+        int Step = 0;             // 0: no pairs at all
+        uint64_t PairsUp = 0;     // bit n: n and n + step share a class
+        std::array<uint64_t, 256> Number{};  // bit of a number with a class, below 64
+        std::array<uint64_t, 64> Class{};
+    };
+    static uint16_t ValueOf(const TNeighbourMasks& masks, const uint8_t* nums) {
+        if (masks.Step == 0) return 0;
+        const uint64_t set = masks.Number[nums[0]] | masks.Number[nums[1]] | masks.Number[nums[2]] |
+                             masks.Number[nums[3]] | masks.Number[nums[4]];
+        uint64_t lower = set & (set >> masks.Step) & masks.PairsUp;  // the lower number of each pair
+        uint64_t classes = 0;
+        for (; lower != 0; lower &= lower - 1) classes |= masks.Class[std::countr_zero(lower)];
+        return static_cast<uint16_t>(std::popcount(classes));
     }
 };
 
