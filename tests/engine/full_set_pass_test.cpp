@@ -5,27 +5,13 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "full_set_checks.h"
 #include "stats/stat_bases.h"
 #include "stats/stat_passes.h"
 #include "stats_fixture.h"
 
 namespace quintela::test {
 namespace {
-
-void ExpectSameRows(const TStatDrawArray& a, const TStatDrawArray& b, const std::string& what) {
-    ASSERT_EQ(a.size(), b.size()) << what;
-    for (size_t i = 0; i < a.size(); ++i)
-        ASSERT_EQ(std::memcmp(&a[i], &b[i], sizeof(TStatDraw)), 0) << what << " row " << i;
-}
-
-// The full-set pass as the methods define it: AddCombinationValues for one combination
-// after another, then the rows sorted.
-TStatDrawArray OneByOne(TCustomStat& stat, std::span<const TCombRec> combs) {
-    TStatDrawArray rows;
-    for (const TCombRec& comb : combs) stat.AddCombinationValues(comb, rows);
-    SortStatRows(rows);
-    return rows;
-}
 
 // Keys first met late in the list, more threads than some lists have combinations, no list.
 TEST(FullSetPass, RowsOfShortAndSplitLists) {

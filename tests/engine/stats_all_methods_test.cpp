@@ -15,6 +15,7 @@
 #include "stats/full_set_pass.h"
 #include "stats/stat_class_table.h"
 #include "stats/stat_passes.h"
+#include "full_set_checks.h"
 #include "stats_fixture.h"
 
 namespace quintela::test {
@@ -43,20 +44,6 @@ std::string TestName(const testing::TestParamInfo<std::string>& info) {
     return name;
 }
 
-void ExpectSameRows(const TStatDrawArray& a, const TStatDrawArray& b, const std::string& what) {
-    ASSERT_EQ(a.size(), b.size()) << what;
-    for (size_t i = 0; i < a.size(); ++i)
-        ASSERT_EQ(std::memcmp(&a[i], &b[i], sizeof(TStatDraw)), 0) << what << " row " << i;
-}
-
-// The full-set pass as the methods define it: AddCombinationValues for one combination
-// after another, then the rows sorted.
-TStatDrawArray OneByOne(TCustomStat& stat, std::span<const TCombRec> combs) {
-    TStatDrawArray rows;
-    for (const TCombRec& comb : combs) stat.AddCombinationValues(comb, rows);
-    SortStatRows(rows);
-    return rows;
-}
 
 // Every third row of the method's view over the newest draws of the real archive.
 std::vector<TStatDraw> EveryThirdRow(TCustomStat& stat, int draws, int length) {

@@ -202,30 +202,45 @@ class TClassValuesStat : public TBase {
     TClassCountTables FTables;
 };
 
-// ---- CHNC, COLN, ROWN, SGMC: how many different classes the numbers use --------------------
-template <typename TBase, typename TAxis>
-class TClassCountStat : public TBase {
+// ---- a count 0..5 per combination, the graph value too -----------------------------------
+// TOwn::ValueOf(nums) gives the count of five numbers.
+template <typename TBase, typename TOwn>
+class TCountValueStat : public TBase {
   public:
-    TClassCountStat(const TStatList& list, const TStatClass& statClass, int index)
-        : TBase(list, statClass, index), FTables(TAxis::Classes(*this)) {}
-    void AddAllValues(int last, TStatDrawArray& rows) override {
-        TCustomStat::AddAllValues(last, rows);
-        const int most = std::min(TAxis::CountListing(*this), NumsInDraw);
-        for (int m = 1; m <= most; ++m) this->ListValue(rows, TStatKey::Of(static_cast<uint16_t>(m)));
-    }
+    using TBase::TBase;
     bool CanHaveValue(const TStatKey& key) const override { return key.IsSingleIn(0, NumsInDraw); }
     void AddCombinationValues(const TCombRec& comb, TStatDrawArray& rows) override {
         TCustomStat::AddCombinationValues(comb, rows);
-        this->MergeRow(rows, TStatKey::Of(ValueOf(comb.Nums)), false);
+        this->MergeRow(rows, TStatKey::Of(Own().ValueOf(comb.Nums)), false);
     }
     void AddDrawValues(int index, int last, bool sorted, TStatDrawArray& rows, TStatWork& work,
                        TLastValueArray& lastValues) override {
         TCustomStat::AddDrawValues(index, last, sorted, rows, work, lastValues);
-        this->MergeRow(rows, TStatKey::Of(ValueOf(this->FCurDraw.Nums)), true);
+        this->MergeRow(rows, TStatKey::Of(Own().ValueOf(this->FCurDraw.Nums)), true);
     }
     bool MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int, bool,
                             bool) const override {
-        return selected.PartIn(1, ValueOf(comb.Nums));
+        return selected.PartIn(1, Own().ValueOf(comb.Nums));
+    }
+    int32_t CombinationValue(const TCombRec& comb, int, int, bool) override { return Own().ValueOf(comb.Nums); }
+
+  private:
+    const TOwn& Own() const { return static_cast<const TOwn&>(*this); }
+};
+
+// ---- CHNC, COLN, ROWN, SGMC: how many different classes the numbers use --------------------
+template <typename TBase, typename TAxis>
+class TClassCountStat : public TCountValueStat<TBase, TClassCountStat<TBase, TAxis>> {
+  public:
+    TClassCountStat(const TStatList& list, const TStatClass& statClass, int index)
+        : TCountValueStat<TBase, TClassCountStat>(list, statClass, index), FTables(TAxis::Classes(*this)) {}
+    uint16_t ValueOf(const uint8_t* nums) const {
+        return static_cast<uint16_t>(std::popcount(FTables.PresentOf(nums)));
+    }
+    void AddAllValues(int last, TStatDrawArray& rows) override {
+        TCustomStat::AddAllValues(last, rows);
+        const int most = std::min(TAxis::CountListing(*this), NumsInDraw);
+        for (int m = 1; m <= most; ++m) this->ListValue(rows, TStatKey::Of(static_cast<uint16_t>(m)));
     }
     // Per run of equal first four numbers their classes are counted once; the fifth number
     // adds one when its class is new.
@@ -271,42 +286,23 @@ class TClassCountStat : public TBase {
         for (int m = 0; m <= NumsInDraw; ++m)
             this->MergeCombinationCount(rows, TStatKey::Of(static_cast<uint16_t>(m)), static_cast<int32_t>(counts[m]));
     }
-    int32_t CombinationValue(const TCombRec& comb, int, int, bool) override { return ValueOf(comb.Nums); }
 
   private:
-    uint16_t ValueOf(const uint8_t* nums) const {
-        return static_cast<uint16_t>(std::popcount(FTables.PresentOf(nums)));
-    }
-
     TClassCountTables FTables;
 };
 
 // ---- CHN i, COL i, ROW i, SGM i: how many numbers lie in the class of the index ------------
 template <typename TBase, typename TAxis>
-class TClassMemberCountStat : public TBase {
+class TClassMemberCountStat : public TCountValueStat<TBase, TClassMemberCountStat<TBase, TAxis>> {
   public:
     TClassMemberCountStat(const TStatList& list, const TStatClass& statClass, int index)
-        : TBase(list, statClass, index),
+        : TCountValueStat<TBase, TClassMemberCountStat>(list, statClass, index),
           FMembers(TByteSet::Where([this](uint8_t n) { return TAxis::Classes(*this).Of[n] == this->FIndex; })) {}
     // k = 1..capacity; 0 is not listed in advance, nor anything when the capacity is not fixed.
     void AddAllValues(int last, TStatDrawArray& rows) override {
         TCustomStat::AddAllValues(last, rows);
         for (int k = 1; k <= TAxis::Classes(*this).Capacity; ++k)
             this->ListValue(rows, TStatKey::Of(static_cast<uint16_t>(k)));
-    }
-    bool CanHaveValue(const TStatKey& key) const override { return key.IsSingleIn(0, NumsInDraw); }
-    void AddCombinationValues(const TCombRec& comb, TStatDrawArray& rows) override {
-        TCustomStat::AddCombinationValues(comb, rows);
-        this->MergeRow(rows, TStatKey::Of(ValueOf(comb.Nums)), false);
-    }
-    void AddDrawValues(int index, int last, bool sorted, TStatDrawArray& rows, TStatWork& work,
-                       TLastValueArray& lastValues) override {
-        TCustomStat::AddDrawValues(index, last, sorted, rows, work, lastValues);
-        this->MergeRow(rows, TStatKey::Of(ValueOf(this->FCurDraw.Nums)), true);
-    }
-    bool MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int, bool,
-                            bool) const override {
-        return selected.PartIn(1, ValueOf(comb.Nums));
     }
     // The class's numbers make a 5-bit pattern; the value is its number of set bits.
     void MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
@@ -323,15 +319,13 @@ class TClassMemberCountStat : public TBase {
         for (int k = 0; k <= NumsInDraw; ++k)
             this->MergeCombinationCount(rows, TStatKey::Of(static_cast<uint16_t>(k)), static_cast<int32_t>(perValue[k]));
     }
-    int32_t CombinationValue(const TCombRec& comb, int, int, bool) override { return ValueOf(comb.Nums); }
-
-  private:
     uint16_t ValueOf(const uint8_t* nums) const {
         int k = 0;
         for (int i = 0; i < NumsInDraw; ++i) k += FMembers.Test(nums[i]) ? 1 : 0;
         return static_cast<uint16_t>(k);
     }
 
+  private:
     TByteSet FMembers;  // the numbers of the class
 };
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "stats/families/class_bases.h"
+#include "stats/families/class_members.h"
 #include "stats/families/prefix_runs.h"
 
 namespace quintela {
@@ -279,24 +280,12 @@ class TNeighbourValuesStat : public TBase {
 
 // ---- COLC, ROWC: how many classes hold neighbours --------------------------------------
 template <typename TBase, typename TNeighbours>
-class TNeighbourCountStat : public TBase {
+class TNeighbourCountStat : public TCountValueStat<TBase, TNeighbourCountStat<TBase, TNeighbours>> {
   public:
-    using TBase::TBase;
-    bool CanHaveValue(const TStatKey& key) const override { return key.IsSingleIn(0, NumsInDraw); }
-    void AddCombinationValues(const TCombRec& comb, TStatDrawArray& rows) override {
-        TCustomStat::AddCombinationValues(comb, rows);
-        this->MergeRow(rows, TStatKey::Of(ValueOf(comb.Nums)), false);
+    using TCountValueStat<TBase, TNeighbourCountStat>::TCountValueStat;
+    uint16_t ValueOf(const uint8_t* nums) const {
+        return static_cast<uint16_t>(NeighbourClassesOf<TNeighbours>(*this, nums).Count);
     }
-    void AddDrawValues(int index, int last, bool sorted, TStatDrawArray& rows, TStatWork& work,
-                       TLastValueArray& lastValues) override {
-        TCustomStat::AddDrawValues(index, last, sorted, rows, work, lastValues);
-        this->MergeRow(rows, TStatKey::Of(ValueOf(this->FCurDraw.Nums)), true);
-    }
-    bool MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int, bool,
-                            bool) const override {
-        return selected.PartIn(1, ValueOf(comb.Nums));
-    }
-    int32_t CombinationValue(const TCombRec& comb, int, int, bool) override { return ValueOf(comb.Nums); }
     void MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
                                const TStatSelection& selected, int, bool, bool) const override {
         uint16_t matching = 0;  // bit m: the value m is selected
@@ -316,9 +305,6 @@ class TNeighbourCountStat : public TBase {
     }
 
   private:
-    uint16_t ValueOf(const uint8_t* nums) const {
-        return static_cast<uint16_t>(NeighbourClassesOf<TNeighbours>(*this, nums).Count);
-    }
     // Whether a class holds a pair does not depend on repeated numbers, so the numbers can be
     // a set: n pairs with n + step when both are there and share the class.
     struct TNeighbourMasks {
