@@ -85,20 +85,27 @@ TEST_F(CliCombsTest, WrongCallsAndFailures) {
               0u);
 }
 
-TEST_F(CliCombsTest, BenchPrintsEveryCaseWithItsRatioToTheCopy) {
-    const TRun run = Run({"bench", "--runs", "1"});
-    EXPECT_EQ(run.Code, 0) << run.Err;
-    const std::regex line(R"(([a-z0-9-]+)\t(\d+\.\d{3})\t(\d+\.\d{2}))");
-    std::istringstream lines(run.Out);
+// The case names of `bench` output, each line "name<TAB>ms<TAB>ratio"; the copy's ratio is 1.00.
+std::vector<std::string> BenchCaseNames(const std::string& out) {
+    const std::regex line(R"(([a-zA-Z0-9:-]+)\t(\d+\.\d{3})\t(\d+\.\d{2}))");
+    std::istringstream lines(out);
     std::vector<std::string> names;
     for (std::string text; std::getline(lines, text);) {
         std::smatch m;
-        ASSERT_TRUE(std::regex_match(text, m, line)) << text;
+        EXPECT_TRUE(std::regex_match(text, m, line)) << text;
+        if (m.empty()) continue;
         names.push_back(m[1]);
         if (m[1] == "copy") {
             EXPECT_EQ(m[3], "1.00");
         }
     }
+    return names;
+}
+
+TEST_F(CliCombsTest, BenchPrintsEveryCaseWithItsRatioToTheCopy) {
+    const TRun run = Run({"bench", "--runs", "1"});
+    EXPECT_EQ(run.Code, 0) << run.Err;
+    const std::vector<std::string> names = BenchCaseNames(run.Out);
     ASSERT_GE(names.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 5),
               (std::vector<std::string>{"copy", "generate", "filter-nums", "filter-prmv", "exclude-draws"}));
@@ -110,15 +117,7 @@ TEST_F(CliCombsTest, BenchPrintsEveryCaseWithItsRatioToTheCopy) {
 TEST_F(CliCombsTest, BenchRunsTheCasesOfAnyMethodCode) {
     const TRun run = Run({"bench", "--runs", "1", "filter:PRMV", "fullset:POS3"});
     ASSERT_EQ(run.Code, 0) << run.Err;
-    const std::regex line(R"(([a-zA-Z0-9:-]+)\t(\d+\.\d{3})\t(\d+\.\d{2}))");
-    std::istringstream lines(run.Out);
-    std::vector<std::string> names;
-    for (std::string text; std::getline(lines, text);) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(text, m, line)) << text;
-        names.push_back(m[1]);
-    }
-    EXPECT_EQ(names, (std::vector<std::string>{"copy", "filter:PRMV", "fullset:POS3"}));
+    EXPECT_EQ(BenchCaseNames(run.Out), (std::vector<std::string>{"copy", "filter:PRMV", "fullset:POS3"}));
     EXPECT_NE(Run({"bench", "--runs", "1", "fullset:NOPE"}).Code, 0);
     EXPECT_EQ(Run({"bench", "fullset:"}).Code, 2);
 }
