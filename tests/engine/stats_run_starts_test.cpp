@@ -41,5 +41,19 @@ TEST(RunStarts, RunsAreTheMaximalStretchesOfEqualFirstFourNumbers) {
     EXPECT_EQ(runs, 0u);
 }
 
+// Lists shorter than one vector group, each in a block of its own size, so a look at the
+// entry before the list shows under the address sanitizer.
+TEST(RunStarts, ShortListsAreReadWithinTheirBounds) {
+    for (size_t count = 1; count < 9; ++count) {
+        const std::vector<TCombRec> combs(AllCombinations().begin(), AllCombinations().begin() + count);
+        ForEachKernelForm([&](const std::string& form) {
+            const uint64_t starts = RunStarts(combs.data(), count, false);
+            EXPECT_EQ(starts & 1, 1u) << form << " count " << count;
+            // The first 46 combinations all begin 1 2 3 4.
+            EXPECT_EQ(starts, uint64_t{1}) << form << " count " << count;
+        });
+    }
+}
+
 }  // namespace
 }  // namespace quintela::test

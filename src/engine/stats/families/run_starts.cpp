@@ -51,7 +51,7 @@ QUINTELA_VECTOR_TARGET uint64_t RunStartsVector(const TCombRec* combs, size_t co
         before = own;
     }
     const size_t done = groups * TGroup::GroupSize;
-    if (done < count) starts |= RunStartsPlain(combs + done, count - done, true) << done;
+    if (done < count) starts |= RunStartsPlain(combs + done, count - done, done > 0 || hasPrevious) << done;
     if (count > 0) starts = (starts & ~uint64_t{1}) | (RunStartsPlain(combs, 1, hasPrevious) & 1);
     return starts;
 }
