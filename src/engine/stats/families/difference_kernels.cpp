@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/vector_kernels.h"
+#include "stats/families/measure_kernel_forms.h"
 #include "stats/families/prefix_runs.h"
 #include "stats/families/run_starts.h"
 
@@ -246,30 +247,6 @@ QUINTELA_VECTOR_CODE_END
 
 #endif
 
-// The measure kernels of the one-value members: the vector form where there is one.
-template <typename TLanes, size_t Limit, typename TMeasureOf>
-void CountWith(std::span<const TCombRec> combs, const TMeasureOf& measureOf, TMeasureCounts<Limit>& counts) {
-#if QUINTELA_VECTOR_KERNELS
-    if (VectorKernelsEnabled()) {
-        CountMeasuresVector(combs, TLanes(), measureOf, counts);
-        return;
-    }
-#endif
-    CountMeasuresPlain(combs, measureOf, counts);
-}
-
-template <typename TLanes, size_t Limit, typename TMeasureOf>
-void MatchWith(const TMeasureAnswers<Limit>& answers, const TMeasureOf& measureOf, const TCombRec* combs,
-               size_t count, uint8_t* flags) {
-#if QUINTELA_VECTOR_KERNELS
-    if (VectorKernelsEnabled()) {
-        MatchMeasuresVector(answers, TLanes(), measureOf, combs, count, flags);
-        return;
-    }
-#endif
-    MatchMeasuresPlain(answers, measureOf, combs, count, flags);
-}
-
 }  // namespace
 
 // ---- one value per combination ----------------------------------------------------------------
@@ -280,13 +257,13 @@ int TLargestNeighbourDiff::Of(const uint8_t* nums) {
 }
 
 void TLargestNeighbourDiff::Count(std::span<const TCombRec> combs, TDiffCounts& counts) {
-    CountWith<TLargestDiffLanes>(
+    CountMeasuresWith<TLargestDiffLanes>(
         combs, [](const uint8_t* nums) { return Of(nums); }, counts);
 }
 
 void TLargestNeighbourDiff::Match(const TDiffAnswers& answers, const TCombRec* combs, size_t count,
                                   uint8_t* flags) {
-    MatchWith<TLargestDiffLanes>(
+    MatchMeasuresWith<TLargestDiffLanes>(
         answers, [](const uint8_t* nums) { return Of(nums); }, combs, count, flags);
 }
 
@@ -296,12 +273,12 @@ int TNumbersSpread::Of(const uint8_t* nums) {
 }
 
 void TNumbersSpread::Count(std::span<const TCombRec> combs, TDiffCounts& counts) {
-    CountWith<TSpreadLanes>(
+    CountMeasuresWith<TSpreadLanes>(
         combs, [](const uint8_t* nums) { return Of(nums); }, counts);
 }
 
 void TNumbersSpread::Match(const TDiffAnswers& answers, const TCombRec* combs, size_t count, uint8_t* flags) {
-    MatchWith<TSpreadLanes>(
+    MatchMeasuresWith<TSpreadLanes>(
         answers, [](const uint8_t* nums) { return Of(nums); }, combs, count, flags);
 }
 
@@ -311,13 +288,13 @@ int TSameDiffCount::Of(const uint8_t* nums) {
 }
 
 void TSameDiffCount::Count(std::span<const TCombRec> combs, TMeasureCounts<Limit>& counts) {
-    CountWith<TSameDiffLanes>(
+    CountMeasuresWith<TSameDiffLanes>(
         combs, [](const uint8_t* nums) { return Of(nums); }, counts);
 }
 
 void TSameDiffCount::Match(const TMeasureAnswers<Limit>& answers, const TCombRec* combs, size_t count,
                            uint8_t* flags) {
-    MatchWith<TSameDiffLanes>(
+    MatchMeasuresWith<TSameDiffLanes>(
         answers, [](const uint8_t* nums) { return Of(nums); }, combs, count, flags);
 }
 
@@ -329,7 +306,7 @@ void CountNeighbourDiffs(std::span<const TCombRec> combs, TDiffCounts& counts) {
         const TNeighbourDiffs d = NeighbourDiffs(first.Nums);
         for (int i = 0; i < NeighbourDiffCount - 1; ++i) counts[d[i]] += static_cast<int64_t>(length);
     });
-    CountWith<TLastDiffLanes>(combs, LastDiffOf, counts);
+    CountMeasuresWith<TLastDiffLanes>(combs, LastDiffOf, counts);
 }
 
 void MatchNeighbourDiffs(const TDiffAnswers& answers, const TCombRec* combs, size_t count, uint8_t* flags) {
@@ -360,7 +337,7 @@ void CountDiffPairs(std::span<const TCombRec> combs, TDiffPairCounts& counts) {
                 counts[DiffPairIndex(prefix.D[i], prefix.Multiplicity[i])] += static_cast<int64_t>(length);
     });
     TDiffPairCounts lastPairs{};
-    CountWith<TLastPairLanes>(combs, LastPairOf, lastPairs);
+    CountMeasuresWith<TLastPairLanes>(combs, LastPairOf, lastPairs);
     for (size_t pair = 0; pair < DiffPairLimit; ++pair) {
         counts[pair] += lastPairs[pair];
         if (pair >= DiffLimit) counts[pair - DiffLimit] -= lastPairs[pair];  // the pair (l, m)

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "core/vector_kernels.h"
+#include "stats/families/measure_kernel_forms.h"
 
 #if QUINTELA_VECTOR_KERNELS
 #include "stats/families/measure_kernels_vector.h"
@@ -132,24 +133,12 @@ int PairSumTriples(const uint8_t* nums) {
 }
 
 void TPairSumTriples::Count(std::span<const TCombRec> combs, TMeasureCounts<Limit>& counts) {
-#if QUINTELA_VECTOR_KERNELS
-    if (VectorKernelsEnabled()) {
-        CountMeasuresVector(combs, TPairSumTripleLanes(), PairSumTriplesOf, counts);
-        return;
-    }
-#endif
-    CountMeasuresPlain(combs, PairSumTriplesOf, counts);
+    CountMeasuresWith<TPairSumTripleLanes>(combs, PairSumTriplesOf, counts);
 }
 
 void TPairSumTriples::Match(const TMeasureAnswers<Limit>& answers, const TCombRec* combs, size_t count,
                             uint8_t* flags) {
-#if QUINTELA_VECTOR_KERNELS
-    if (VectorKernelsEnabled()) {
-        MatchMeasuresVector(answers, TPairSumTripleLanes(), PairSumTriplesOf, combs, count, flags);
-        return;
-    }
-#endif
-    MatchMeasuresPlain(answers, PairSumTriplesOf, combs, count, flags);
+    MatchMeasuresWith<TPairSumTripleLanes>(answers, PairSumTriplesOf, combs, count, flags);
 }
 
 }  // namespace quintela
