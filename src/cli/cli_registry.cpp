@@ -18,7 +18,7 @@ const std::vector<TCliCommand>& Commands() {
          "combs [--gen MODE [--param TEXT]] [--offset K] [--sorted] [--exclude-draws N | --keep CODE LEN VALUES | "
          "--remove CODE LEN VALUES | --undo]... [--print] [--save FILE]",
          CmdCombs},
-        {"bench", "bench [--runs N] [CASE... | fullset:CODE | filter:CODE]", CmdBench},
+        {"bench", "bench [--runs N] [CASE... | fullset:CODE | filter:CODE | view:CODE]", CmdBench},
         {"norms", "norms [--force] [--mask M]", CmdNorms},
     };
     return commands;

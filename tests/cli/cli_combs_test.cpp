@@ -115,10 +115,12 @@ TEST_F(CliCombsTest, BenchPrintsEveryCaseWithItsRatioToTheCopy) {
 // Any method code makes a full-set case and a filter case, printed after the copy in the
 // order asked; an unknown code fails the run.
 TEST_F(CliCombsTest, BenchRunsTheCasesOfAnyMethodCode) {
-    const TRun run = Run({"bench", "--runs", "1", "filter:PRMV", "fullset:POS3"});
+    const TRun run = Run({"bench", "--runs", "1", "filter:PRMV", "fullset:POS3", "view:KNM3"});
     ASSERT_EQ(run.Code, 0) << run.Err;
-    EXPECT_EQ(BenchCaseNames(run.Out), (std::vector<std::string>{"copy", "filter:PRMV", "fullset:POS3"}));
+    EXPECT_EQ(BenchCaseNames(run.Out),
+              (std::vector<std::string>{"copy", "filter:PRMV", "fullset:POS3", "view:KNM3"}));
     EXPECT_NE(Run({"bench", "--runs", "1", "fullset:NOPE"}).Code, 0);
+    EXPECT_NE(Run({"bench", "--runs", "1", "view:NOPE"}).Code, 0);
     EXPECT_EQ(Run({"bench", "fullset:"}).Code, 2);
 }
 

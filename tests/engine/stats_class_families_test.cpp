@@ -13,6 +13,7 @@
 #include "core/text_forms.h"
 #include "kernel_test_lists.h"
 #include "stats/stat_passes.h"
+#include "stats_family_checks.h"
 #include "stats_fixture.h"
 
 namespace quintela::test {
@@ -107,36 +108,6 @@ TKeys NeighbourValues(const TClassOf& of, int step, const TNums& x) {
 TKeys NeighbourCount(const TClassOf& of, int step, const TNums& x) {
     return {TStatKey::Of(static_cast<uint16_t>(Neighbours(of, step, x).size()))};
 }
-TKeys Tuples(const std::vector<int>& elements, int k, bool mix) {
-    TKeys keys;
-    const int n = static_cast<int>(elements.size());
-    std::vector<std::vector<int>> choices;
-    if (mix) {
-        for (int mask = (1 << n) - 1; mask > 0; --mask)
-            if (__builtin_popcount(mask) == k) {
-                std::vector<int> pos;
-                for (int i = 0; i < n; ++i)
-                    if (mask & (1 << i)) pos.push_back(i);
-                choices.push_back(pos);
-            }
-    } else {
-        for (int s = 0; s + k <= n; ++s) {
-            std::vector<int> pos;
-            for (int j = 0; j < k; ++j) pos.push_back(s + j);
-            choices.push_back(pos);
-        }
-    }
-    for (const auto& pos : choices) {
-        uint16_t parts[4] = {};
-        bool valid = true;
-        for (int j = 0; j < k; ++j) {
-            valid = valid && elements[pos[j]] >= 0;
-            parts[j] = static_cast<uint16_t>(std::max(elements[pos[j]], 0));
-        }
-        if (valid) keys.push_back({parts[0], parts[1], parts[2], parts[3]});
-    }
-    return keys;
-}
 std::vector<int> ClassElements(const TClassOf& of, const TNums& x) {
     std::vector<int> e;
     for (int n : x) e.push_back(of(n) ? of(n) : -1);
@@ -155,14 +126,14 @@ std::map<std::string, TRule> Rules(const TLayout& l) {
     for (const auto& [letter, of] : axes)
         for (int k = 2; k <= 4; ++k) {
             rules["K" + letter + "M" + std::to_string(k)] = [of, k](const TNums& x) {
-                return Tuples(ClassElements(of, x), k, true);
+                return TupleKeys(ClassElements(of, x), k, true);
             };
             rules["K" + letter + "S" + std::to_string(k)] = [of, k](const TNums& x) {
-                return Tuples(ClassElements(of, x), k, false);
+                return TupleKeys(ClassElements(of, x), k, false);
             };
         }
     for (int k = 2; k <= 4; ++k)
-        rules["KDS" + std::to_string(k)] = [k](const TNums& x) { return Tuples(Differences(x), k, false); };
+        rules["KDS" + std::to_string(k)] = [k](const TNums& x) { return TupleKeys(Differences(x), k, false); };
     const std::tuple<std::string, TClassOf, std::string, std::string, std::string, int> families[] = {
         {"CHAN", ChannelOf(l), "CHNV", "CHNC", "CHN", l.Channels()},
         {"COLS", ColumnOf(l), "COLV", "COLN", "COL", l.Cols},
@@ -529,11 +500,18 @@ TEST(ClassFamilies, FilterRules) {
 // is looked up key by key, with the same answers.
 TEST(ClassFamilies, TupleTablesAgreeWithTheKeyLookUp) {
     TStatsFixture f(RealDraws());
-    const auto mixed = MixedCombs(20000, 5);
+    // The window's draws are among the combinations, so every member has matches.
+    std::vector<TCombRec> mixed = MixedCombs(20000, 5);
+    for (size_t i = f.Draws().size() - 80; i < f.Draws().size(); ++i) {
+        TDrawRec draw = f.Draws()[i];
+        std::sort(draw.Nums, draw.Nums + 5);
+        mixed.push_back(DrawToComb(draw));
+    }
     const int last = static_cast<int>(f.Draws().size()) - 1;
-    for (const char* code : {"KDS2", "KDS3", "KDS4", "KCM2", "KCM3", "KCM4", "KCS3", "KFM4", "KRS2", "KGM3"}) {
+    for (const char* code : {"KDS2", "KDS3", "KDS4", "KCM2", "KCM3", "KCM4", "KCS3", "KFM4", "KRS2", "KGM3", "KNM2",
+                             "KNM3", "KNM4", "KNS2", "KNS4", "KNP21", "KNP33", "KNP42"}) {
         const auto stat = f.Create(code);
-        const TWindowPassResult pass = RunWindowPass(*stat, StatWindow(last + 1, 0, 80), false);
+        const TWindowPassResult pass = RunWindowPass(*stat, StatWindow(last + 1, 0, 80), true);
         std::vector<TStatDraw> selected(pass.Rows.begin(), pass.Rows.end());
         selected.push_back(TStatDraw{.Key = K(300, 1)});
         const TStatFilter filter(*stat, selected, last, false, false);

@@ -27,6 +27,10 @@ struct TRuleValue {
 // of the method.
 using TDrawRule =
     std::function<std::vector<TRuleValue>(const TDrawsArray& draws, int index, int last, bool sorted)>;
+// The keys of the tuples of k elements, in merge order: every choice of k positions
+// (mix, lexicographic) or every window of k neighbouring ones. An element below 0 has no
+// value: a tuple holding one gives no key.
+std::vector<TStatKey> TupleKeys(const std::vector<int>& elements, int k, bool mix);
 // A rule that reads only the draw's five numbers, every value tracked.
 TDrawRule NumbersRule(std::function<std::vector<TStatKey>(const std::array<int, 5>&)> values);
 

@@ -22,6 +22,36 @@ std::array<int, 5> NumbersOf(const TDrawRec& draw, bool sorted) {
 
 int SumOf(const std::array<int, 5>& nums) { return std::accumulate(nums.begin(), nums.end(), 0); }
 
+std::vector<TStatKey> TupleKeys(const std::vector<int>& elements, int k, bool mix) {
+    std::vector<TStatKey> keys;
+    const int n = static_cast<int>(elements.size());
+    std::vector<std::vector<int>> choices;
+    if (mix) {
+        for (int mask = (1 << n) - 1; mask > 0; --mask)
+            if (__builtin_popcount(mask) == k) {
+                std::vector<int> pos;
+                for (int i = 0; i < n; ++i)
+                    if (mask & (1 << i)) pos.push_back(i);
+                choices.push_back(pos);
+            }
+    } else {
+        for (int s = 0; s + k <= n; ++s) {
+            std::vector<int> pos;
+            for (int j = 0; j < k; ++j) pos.push_back(s + j);
+            choices.push_back(pos);
+        }
+    }
+    for (const auto& pos : choices) {
+        uint16_t parts[4] = {};
+        bool valid = true;
+        for (int j = 0; j < k; ++j) {
+            valid = valid && elements[pos[j]] >= 0;
+            parts[j] = static_cast<uint16_t>(std::max(elements[pos[j]], 0));
+        }
+        if (valid) keys.push_back({parts[0], parts[1], parts[2], parts[3]});
+    }
+    return keys;
+}
 TDrawRule NumbersRule(std::function<std::vector<TStatKey>(const std::array<int, 5>&)> values) {
     return [values](const TDrawsArray& draws, int index, int, bool sorted) {
         std::vector<TRuleValue> out;

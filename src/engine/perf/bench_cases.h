@@ -30,8 +30,9 @@ std::vector<TBenchCase> BenchCases();
 
 // The cases made for any method code: "fullset:CODE" is the method's full-set pass over
 // every combination, "filter:CODE" keeps the combinations that have a value among the top
-// half of the rows (by count) of the method's view over the last 100 draws. Nothing for
-// another name; the code is looked up when the case runs.
+// half of the rows (by count) of the method's view over the last 100 draws, "view:CODE" the
+// method's statistics view over the last 2,000 draws. Nothing for another name; the code is
+// looked up when the case runs.
 std::optional<TBenchCase> MethodBenchCase(std::string_view name);
 
 // The full-set pass of a method over every combination.

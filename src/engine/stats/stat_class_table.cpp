@@ -3,6 +3,7 @@
 #include <array>
 
 #include "stats/families/channel_family.h"
+#include "stats/families/combination_values.h"
 #include "stats/families/difference_family.h"
 #include "stats/families/difference_tuples.h"
 #include "stats/families/matrix_family.h"
@@ -76,18 +77,18 @@ std::span<const TRegisteredClass> RegisteredClasses() {
         {"PRC-1", nullptr},
         {"PRC+2", nullptr},
         {"PRC-2", nullptr},
-        {"KNM2", nullptr},
-        {"KNM3", nullptr},
-        {"KNM4", nullptr},
-        {"KNS2", nullptr},
-        {"KNS3", nullptr},
-        {"KNS4", nullptr},
-        {"KNP2%d", nullptr},
-        {"KNP3%d", nullptr},
-        {"KNP4%d", nullptr},
-        {"KNO2", nullptr},
-        {"KNO3", nullptr},
-        {"KNO4", nullptr},
+        {"KNM2", &TstCombValMix2::Class},
+        {"KNM3", &TstCombValMix3::Class},
+        {"KNM4", &TstCombValMix4::Class},
+        {"KNS2", &TstCombValSeq2::Class},
+        {"KNS3", &TstCombValSeq3::Class},
+        {"KNS4", &TstCombValSeq4::Class},
+        {"KNP2%d", &TstCombValPos2::Class},
+        {"KNP3%d", &TstCombValPos3::Class},
+        {"KNP4%d", &TstCombValPos4::Class},
+        {"KNO2", &TstCombValOrd2::Class},
+        {"KNO3", &TstCombValOrd3::Class},
+        {"KNO4", &TstCombValOrd4::Class},
         {"KDS2", &TstCombDiffSeq2::Class},
         {"KDS3", &TstCombDiffSeq3::Class},
         {"KDS4", &TstCombDiffSeq4::Class},

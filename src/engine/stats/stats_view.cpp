@@ -169,25 +169,46 @@ void TStatsView::SetSort(int column, bool descending) {
 }
 
 void TStatsView::Resort() {
+    // Each cell is read as a number once, not at every comparison: views of tuple members
+    // have tens of thousands of rows.
+    struct TSortCell {
+        const std::string* Text;
+        std::optional<double> Number;
+        int Compare(const TSortCell& other) const {
+            if (Number && other.Number) return *Number < *other.Number ? -1 : (*Number > *other.Number ? 1 : 0);
+            return CompareTextNoCase(*Text, *other.Text);
+        }
+    };
+    const int col = FSortColumn;
+    std::vector<std::pair<TSortCell, TSortCell>> cells;  // the sort column, then the value
+    cells.reserve(FRows.size());
+    for (const TStatsViewRow& row : FRows)
+        cells.push_back({{&row.Cells[col], CellNumber(row.Cells[col])},
+                         {&row.Cells[scValue], CellNumber(row.Cells[scValue])}});
     std::vector<size_t> order(FRows.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    const int col = FSortColumn;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        const TStatsViewCells& x = FRows[a].Cells;
-        const TStatsViewCells& y = FRows[b].Cells;
-        int r = CompareViewCells(x[col], y[col]);
-        if (r == 0 && col != scValue) r = CompareViewCells(x[scValue], y[scValue]);
+        int r = cells[a].first.Compare(cells[b].first);
+        if (r == 0 && col != scValue) r = cells[a].second.Compare(cells[b].second);
         return FSortDescending ? r > 0 : r < 0;
     });
-    std::vector<TStatsViewRow> rows;
-    std::vector<bool> selected;
-    rows.reserve(order.size());
-    for (size_t i : order) {
-        rows.push_back(std::move(FRows[i]));
-        selected.push_back(FSelected[i]);
+    // Rows move into place cycle by cycle: a second copy of a large view would cost more than
+    // the sort.
+    std::vector<bool> done(order.size());
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (done[start]) continue;
+        TStatsViewRow row = std::move(FRows[start]);
+        const bool rowSelected = FSelected[start];
+        size_t to = start;
+        for (size_t from = order[to]; from != start; to = from, from = order[to]) {
+            FRows[to] = std::move(FRows[from]);
+            FSelected[to] = FSelected[from];
+            done[to] = true;
+        }
+        FRows[to] = std::move(row);
+        FSelected[to] = rowSelected;
+        done[to] = true;
     }
-    FRows = std::move(rows);
-    FSelected = std::move(selected);
 }
 
 void TStatsView::SelectOnly(int i) {

@@ -8,9 +8,14 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <span>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "stats/families/prefix_runs.h"
+#include "stats/families/run_starts.h"
 #include "stats/families/tuple_table.h"
 #include "stats/stat_bases.h"
 
@@ -48,10 +53,20 @@ constexpr TTuplePositions MakeTuplePositions(int n, int k, TTupleShape shape) {
 // The elements of five numbers: values 0..255, or NoElement.
 using TTupleElementValues = std::array<uint16_t, NumsInDraw>;
 
+// An element kind gives Count elements of five numbers with Of(stat, nums, out) and the last
+// of them alone with Last(stat, nums). When PrefixDecidesAllButLast, the first four numbers
+// decide every element but the last, so the filter looks those up once per run of
+// combinations with equal first four numbers; when FifthNumberCounts(stat) is false they
+// decide the last one too.
+
 // The differences between neighbours, |x2 - x1| .. |x5 - x4|.
-// Last(stat, nums) is the last element alone, the one the fifth number decides.
 struct TDifferenceElements {
     static constexpr int Count = NumsInDraw - 1;
+    static constexpr bool PrefixDecidesAllButLast = true;
+    template <typename TStat>
+    static constexpr bool FifthNumberCounts(const TStat&) {
+        return true;
+    }
     template <typename TStat>
     static void Of(const TStat&, const uint8_t* nums, TTupleElementValues& out) {
         for (int i = 0; i < Count; ++i) out[i] = Difference(nums[i], nums[i + 1]);
@@ -69,6 +84,11 @@ struct TDifferenceElements {
 template <typename TAxis>
 struct TClassElements {
     static constexpr int Count = NumsInDraw;
+    static constexpr bool PrefixDecidesAllButLast = true;
+    template <typename TStat>
+    static constexpr bool FifthNumberCounts(const TStat&) {
+        return true;
+    }
     template <typename TStat>
     static void Of(const TStat& stat, const uint8_t* nums, TTupleElementValues& out) {
         for (int i = 0; i < Count; ++i) out[i] = ClassOf(stat, nums[i]);
@@ -126,42 +146,40 @@ class TTupleStat : public TBase {
     void MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
                                const TStatSelection& selected, int last, bool sorted,
                                bool exclude) const override {
-        if (!FTable.PreparedFor(selected)) {
+        if (!TElements::PrefixDecidesAllButLast || !FTable.PreparedFor(selected)) {
             TCustomStat::MatchCombinationBlock(combs, count, flags, selected, last, sorted, exclude);
+            return;
+        }
+        if (!TElements::FifthNumberCounts(*this)) {
+            MatchBlockByRuns(combs, count, flags);
+            return;
+        }
+        if (FTable.LastPartsFit()) {
+            MatchBlockByLastPartMasks(combs, count, flags);
             return;
         }
         bool prefixMatches = false;
         std::array<uint32_t, Tuples.Count> partial{};  // the place without the last part
-        uint64_t lastMatching = 0;  // bit v: a tuple with the last element v is selected
-        const bool byMask = FTable.LastPartsFit();
         ForEachPrefixRun(
             combs, count,
             [&](const TCombRec& comb) {
                 TTupleElementValues elements;
                 TElements::Of(*this, comb.Nums, elements);
                 prefixMatches = false;
-                lastMatching = 0;
-                for (int t = 0; t < Tuples.Count; ++t) {
-                    uint32_t place = 0;
-                    for (int j = 0; j < K - 1; ++j) place += FTable.Scaled(j, elements[Tuples.At[t][j]]);
-                    if (!UsesLastElement(t))
-                        prefixMatches = prefixMatches || FTable.Contains(place + FTable.Scaled(K - 1, elements[Tuples.At[t][K - 1]]));
-                    else if (byMask)
-                        lastMatching |= FTable.Following(place);
+                ForEachTuple([&](auto t) {
+                    const uint32_t place = PlaceWithoutLastPart<t>(elements);
+                    if constexpr (!UsesLastElement(t))
+                        prefixMatches |= FTable.Contains(place + FTable.Scaled(K - 1, elements[Tuples.At[t][K - 1]]));
                     else
                         partial[t] = place;
-                }
+                });
             },
             [&](size_t i, const TCombRec& comb) {
-                const uint16_t lastElement = TElements::Last(*this, comb.Nums);
+                const uint32_t lastPart = FTable.Scaled(K - 1, TElements::Last(*this, comb.Nums));
                 bool any = prefixMatches;
-                if (byMask) {
-                    any |= lastElement < 64 && ((lastMatching >> lastElement) & 1) != 0;
-                } else {
-                    const uint32_t lastPart = FTable.Scaled(K - 1, lastElement);
-                    for (int t = 0; t < Tuples.Count; ++t)
-                        if (UsesLastElement(t)) any |= FTable.Contains(partial[t] + lastPart);
-                }
+                ForEachTuple([&](auto t) {
+                    if constexpr (UsesLastElement(t)) any |= FTable.Contains(partial[t] + lastPart);
+                });
                 flags[i] = any ? 1 : 0;
             });
     }
@@ -169,6 +187,54 @@ class TTupleStat : public TBase {
 
   private:
     static constexpr bool UsesLastElement(int t) { return Tuples.At[t][K - 1] == TElements::Count - 1; }
+    // f(std::integral_constant<int, t>) for every tuple t, unrolled.
+    template <typename TFunction>
+    static void ForEachTuple(const TFunction& f) {
+        [&]<int... T>(std::integer_sequence<int, T...>) {
+            (f(std::integral_constant<int, T>{}), ...);
+        }(std::make_integer_sequence<int, Tuples.Count>{});
+    }
+    template <int T>
+    uint32_t PlaceWithoutLastPart(const TTupleElementValues& elements) const {
+        uint32_t place = 0;
+        for (int j = 0; j < K - 1; ++j) place += FTable.Scaled(j, elements[Tuples.At[T][j]]);
+        return place;
+    }
+    // Elements the fifth number does not decide: a run of equal first four numbers has one
+    // answer.
+    void MatchBlockByRuns(const TCombRec* combs, size_t count, uint8_t* flags) const {
+        ForEachRun(std::span<const TCombRec>(combs, count), [&](const TCombRec& first, size_t length) {
+            TTupleElementValues elements;
+            TElements::Of(*this, first.Nums, elements);
+            std::memset(flags + (&first - combs), AnyTupleInTable(elements) ? 1 : 0, length);
+        });
+    }
+    // When every part lies below 64, the tuples of a run that differ only in the last element
+    // form one 64-bit mask: a combination then asks one bit.
+    void MatchBlockByLastPartMasks(const TCombRec* combs, size_t count, uint8_t* flags) const {
+        ForEachRun(std::span<const TCombRec>(combs, count), [&](const TCombRec& first, size_t length) {
+            TTupleElementValues elements;
+            TElements::Of(*this, first.Nums, elements);
+            bool prefixMatches = false;
+            uint64_t lastMatching = 0;  // bit v: a tuple with the last element v is selected
+            ForEachTuple([&](auto t) {
+                const uint32_t place = PlaceWithoutLastPart<t>(elements);
+                if constexpr (!UsesLastElement(t))
+                    prefixMatches |= FTable.Contains(place + FTable.Scaled(K - 1, elements[Tuples.At[t][K - 1]]));
+                else
+                    lastMatching |= FTable.Following(place);
+            });
+            const size_t start = static_cast<size_t>(&first - combs);
+            if (prefixMatches) {
+                std::memset(flags + start, 1, length);
+                return;
+            }
+            for (size_t i = start; i < start + length; ++i) {
+                const uint16_t last = TElements::Last(*this, combs[i].Nums);
+                flags[i] = last < 64 ? static_cast<uint8_t>((lastMatching >> last) & 1) : 0;
+            }
+        });
+    }
     static bool KeyOf(const TTupleElementValues& elements, int t, TStatKey& key) {
         uint16_t parts[MaxTupleSize] = {};
         for (int j = 0; j < K; ++j) {
