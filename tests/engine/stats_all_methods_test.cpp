@@ -43,9 +43,12 @@ std::vector<std::string> DefaultRegistryCodes() {
 std::string TestName(const testing::TestParamInfo<std::string>& info) {
     std::string name;
     for (char c : info.param) {
-        if (c == '+') name += "Plus";
-        else if (c == '-') name += "Minus";
-        else name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        if (c == '+')
+            name += "Plus";
+        else if (c == '-')
+            name += "Minus";
+        else
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     }
     return name;
 }

@@ -32,7 +32,9 @@ void TCustomRepeatValuesStat::ListLastDraw(int last, int shift, TStatDrawArray& 
     for (uint8_t n : MovedNumbers(GetDraw(last, false), shift)) ListValue(rows, TStatKey::Of(n));
 }
 
-void TCustomRepValues2Stat::AddAllValues(int last, TStatDrawArray& rows) { ListLastDraw(last, Shift(), rows); }
+void TCustomRepValues2Stat::AddAllValues(int last, TStatDrawArray& rows) {
+    ListLastDraw(last, Shift(), rows);
+}
 
 void TCustomRepValues2Stat::AddDrawValues(int index, int last, bool sorted, TStatDrawArray& rows,
                                           TStatWork& work, TLastValueArray& lastValues) {
@@ -75,8 +77,8 @@ const TNumberValues& TCustomRepeatCountStat::FilterWeights(int last, TNumberValu
     return own;
 }
 
-bool TCustomRepeatCountStat::MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int last,
-                                                bool, bool) const {
+bool TCustomRepeatCountStat::MatchesCombination(const TCombRec& comb, const TStatSelection& selected,
+                                                int last, bool, bool) const {
     TNumberValues own;
     return selected.PartIn(1, static_cast<uint16_t>(TableSum(FilterWeights(last, own), comb.Nums)));
 }
@@ -86,8 +88,8 @@ void TCustomRepeatCountStat::MatchCombinationBlock(const TCombRec* combs, size_t
                                                    bool) const {
     TNumberValues ownWeights;
     TSumAnswers ownAnswers;
-    MatchTableSums(FilterWeights(last, ownWeights), FAnswers.For(selected, Answer(selected), ownAnswers), combs,
-                   count, flags);
+    MatchTableSums(FilterWeights(last, ownWeights), FAnswers.For(selected, Answer(selected), ownAnswers),
+                   combs, count, flags);
 }
 
 TNumberValues TCustomRepCount2Stat::WeightsFor(int evaluated) const {

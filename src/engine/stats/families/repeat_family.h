@@ -117,7 +117,8 @@ class TstRepCount2N2 final : public TRepCount2Of<-2, 1> {
 // ---- members looking at the two draws before ----------------------------------------------
 // A number repeated in three draws running is in the draw before and in the one before that
 // (AlsoTwoBack); repeated in no more than two, it is in the draw before but not two back.
-inline bool RepeatsOverTwoDraws(const TDrawRec& before, const TDrawRec& twoBack, uint8_t n, bool alsoTwoBack) {
+inline bool RepeatsOverTwoDraws(const TDrawRec& before, const TDrawRec& twoBack, uint8_t n,
+                                bool alsoTwoBack) {
     return NumberInDraw(n, before) && NumberInDraw(n, twoBack) == alsoTwoBack;
 }
 
@@ -149,7 +150,8 @@ class TRepCount3Stat : public TCustomRepeatCountStat {
     TNumberValues WeightsFor(int evaluated) const override {
         const TDrawRec before = GetDraw(evaluated - 1, false), twoBack = GetDraw(evaluated - 2, false);
         TNumberValues weights{};
-        for (uint8_t n : before.Nums) weights[n] = RepeatsOverTwoDraws(before, twoBack, n, AlsoTwoBack) ? 1 : 0;
+        for (uint8_t n : before.Nums)
+            weights[n] = RepeatsOverTwoDraws(before, twoBack, n, AlsoTwoBack) ? 1 : 0;
         return weights;
     }
 };
