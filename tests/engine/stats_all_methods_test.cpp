@@ -38,9 +38,18 @@ std::vector<std::string> DefaultRegistryCodes() {
     return codes;
 }
 
+// Test names allow letters, digits and '_' only; the signs of PRV+1 and PRV-1 are spelt out so
+// that the two stay apart.
 std::string TestName(const testing::TestParamInfo<std::string>& info) {
     std::string name;
-    for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    for (char c : info.param) {
+        if (c == '+')
+            name += "Plus";
+        else if (c == '-')
+            name += "Minus";
+        else
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
     return name;
 }
 
