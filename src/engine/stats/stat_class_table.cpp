@@ -3,6 +3,7 @@
 #include <array>
 
 #include "stats/families/channel_family.h"
+#include "stats/families/characteristic_family.h"
 #include "stats/families/combination_values.h"
 #include "stats/families/difference_family.h"
 #include "stats/families/difference_tuples.h"
@@ -10,6 +11,7 @@
 #include "stats/families/number_family.h"
 #include "stats/families/repeat_family.h"
 #include "stats/families/segment_family.h"
+#include "stats/families/sequence_family.h"
 #include "stats/families/sum_family.h"
 
 namespace quintela {
@@ -55,9 +57,9 @@ std::span<const TRegisteredClass> RegisteredClasses() {
         {"SGMS", &TstSegments::Class},
         {"SGMV", &TstSegmValues::Class},
         {"SGMC", &TstSegmCount::Class},
-        {"SEQL", nullptr},
-        {"SEQS", nullptr},
-        {"LENS", nullptr},
+        {"SEQL", &TstSequenceLen::Class},
+        {"SEQS", &TstSequenceCnt::Class},
+        {"LENS", &TstSequenceLenMax::Class},
         {"RPV2", &TstRepValues2::Class},
         {"RPV3", &TstRepValues3::Class},
         {"PRL2", &TstRepValues2B3::Class},
@@ -155,9 +157,9 @@ std::span<const TRegisteredClass> RegisteredClasses() {
         {"SSM%d", nullptr},
         {"SS2C%d", nullptr},
         {"SS3C%d", nullptr},
-        {"VRN1", nullptr},
-        {"VRN2", nullptr},
-        {"VRN3", nullptr},
+        {"VRN1", &TstVarnel1::Class},
+        {"VRN2", &TstVarnel2::Class},
+        {"VRN3", &TstVarnel3::Class},
         {"SHR%d", nullptr},
     }};
     return table;
