@@ -21,6 +21,8 @@ QUINTELA_VECTOR_CODE_BEGIN
 template <TVarnelMode Mode>
 struct TCharacteristicLanes {
     static constexpr size_t SmallValues = 0;
+    // Ascending numbers of the game give at most 45.
+    static constexpr size_t GroupCountBound = 64;
     measure_vector::TSpread Spread;
 
     QUINTELA_VECTOR_TARGET __m512i Measures(__m512i group, __mmask8& exact) const {

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 #include "core/comb_masks_vector.h"
 #include "core/vector_kernels.h"
@@ -93,6 +94,137 @@ struct TAnswerBits {
     }
 };
 
+// Counting two lanes at a time, for lane measures whose measures are mostly below P (32 or
+// 64): the measures of lanes 2i and 2i + 1 make one index of a table of P x P pairs, so a
+// group of eight takes four increments instead of eight.
+template <size_t P>
+struct TPairTables {
+    static_assert(P == 32 || P == 64);
+    static constexpr unsigned Shift = std::countr_zero(P);
+    static constexpr size_t LaneCount = 4;
+    // Groups the tables count without overflow: each takes one per group.
+    static constexpr size_t Capacity = 65535;
+    // Tables 8 KB apart would put the same pair of each at the same address bits below 4 KB,
+    // and the processor would then take an increment of one for a dependence on another.
+    static constexpr size_t Padding = 32;
+
+    alignas(64) std::array<std::array<uint16_t, P * P + Padding>, LaneCount> Tables{};
+    __m512i Gather;  // words 0, 8, 16, 24 (the pairs in lanes 0, 2, 4, 6) to words 0..3
+
+    QUINTELA_VECTOR_TARGET TPairTables()
+        : Gather(_mm512_set_epi64(0, 0, 0, 0, 0, 0, 0, 0x0018001000080000ll)) {}
+
+    // Measures all below P.
+    QUINTELA_VECTOR_TARGET void Count(__m512i measures) {
+        const __m512i odd = _mm512_bsrli_epi128(measures, 8);
+        const __m512i index = _mm512_or_si512(measures, _mm512_slli_epi64(odd, Shift));
+        const uint64_t four = static_cast<uint64_t>(
+            _mm_cvtsi128_si64(_mm512_castsi512_si128(_mm512_permutexvar_epi16(Gather, index))));
+        ++Tables[0][four & 0xFFFF];
+        ++Tables[1][(four >> 16) & 0xFFFF];
+        ++Tables[2][(four >> 32) & 0xFFFF];
+        ++Tables[3][four >> 48];
+    }
+    // After Capacity groups at most.
+    template <size_t Limit>
+    QUINTELA_VECTOR_TARGET void Flush(TMeasureCounts<Limit>& counts) {
+        MoveTo(counts);
+    }
+
+    // counts gains both measures of every pair counted; the tables are cleared.
+    template <size_t Limit>
+    QUINTELA_VECTOR_TARGET void MoveTo(TMeasureCounts<Limit>& counts) {
+        static_assert(P <= Limit);
+        constexpr size_t RowVectors = P / 16;  // a row's P counters as 32-bit values
+        __m512i columns[RowVectors];
+        for (__m512i& c : columns) c = _mm512_setzero_si512();
+        for (size_t row = 0; row < P; ++row) {
+            int64_t rowTotal = 0;
+            for (size_t v = 0; v < RowVectors; ++v) {
+                __m512i sum = _mm512_setzero_si512();
+                for (const auto& table : Tables)
+                    sum = _mm512_add_epi32(
+                        sum, _mm512_cvtepu16_epi32(_mm256_load_si256(
+                                 reinterpret_cast<const __m256i*>(table.data() + row * P + 16 * v))));
+                columns[v] = _mm512_add_epi32(columns[v], sum);
+                rowTotal += _mm512_reduce_add_epi32(sum);
+            }
+            counts[row] += rowTotal;  // the odd lanes' measure
+        }
+        for (size_t v = 0; v < RowVectors; ++v) {
+            alignas(64) uint32_t column[16];
+            _mm512_store_si512(column, columns[v]);
+            for (size_t c = 0; c < 16; ++c) counts[16 * v + c] += column[c];  // the even lanes'
+        }
+        for (auto& table : Tables) table.fill(0);
+    }
+};
+
+// Counting in registers, for lane measures whose measures are mostly below 16: every lane
+// keeps a 4-bit counter for each of the 16 measures. After 15 groups the 4-bit counters go
+// to 8-bit ones, and those after 255 groups to the counts, so no group waits on memory.
+struct TNibbleCounters {
+    static constexpr size_t Capacity = 15;
+    static constexpr unsigned ByteCapacity = 255 / Capacity;  // flushes the 8-bit counters take
+
+    __m512i Nibbles, EvenBytes, OddBytes;  // byte b of a lane: the measure 2b (2b + 1)
+    unsigned Flushes = 0;
+
+    QUINTELA_VECTOR_TARGET TNibbleCounters()
+        : Nibbles(_mm512_setzero_si512()),
+          EvenBytes(_mm512_setzero_si512()),
+          OddBytes(_mm512_setzero_si512()) {}
+
+    // Measures all below 16.
+    QUINTELA_VECTOR_TARGET void Count(__m512i measures) {
+        Nibbles = _mm512_add_epi64(Nibbles, _mm512_sllv_epi64(Lanes64(1), _mm512_slli_epi64(measures, 2)));
+    }
+    // After Capacity groups at most.
+    template <size_t Limit>
+    QUINTELA_VECTOR_TARGET void Flush(TMeasureCounts<Limit>& counts) {
+        const __m512i low = _mm512_set1_epi8(0x0F);
+        EvenBytes = _mm512_add_epi8(EvenBytes, _mm512_and_si512(Nibbles, low));
+        OddBytes = _mm512_add_epi8(OddBytes, _mm512_and_si512(_mm512_srli_epi64(Nibbles, 4), low));
+        Nibbles = _mm512_setzero_si512();
+        if (++Flushes == ByteCapacity) MoveBytes(counts);
+    }
+    // counts gains everything counted; the counters are cleared.
+    template <size_t Limit>
+    QUINTELA_VECTOR_TARGET void MoveTo(TMeasureCounts<Limit>& counts) {
+        Flush(counts);
+        MoveBytes(counts);
+    }
+
+  private:
+    template <size_t Limit>
+    QUINTELA_VECTOR_TARGET void MoveBytes(TMeasureCounts<Limit>& counts) {
+        static_assert(Limit >= 16, "the counters cover the measures 0..15");
+        alignas(64) uint8_t even[64], odd[64];
+        _mm512_store_si512(even, EvenBytes);
+        _mm512_store_si512(odd, OddBytes);
+        for (size_t b = 0; b < 64; ++b) {
+            counts[2 * (b % 8)] += even[b];
+            counts[2 * (b % 8) + 1] += odd[b];
+        }
+        EvenBytes = OddBytes = _mm512_setzero_si512();
+        Flushes = 0;
+    }
+};
+
+// How a lane measure's groups are counted when all their measures are below Bound: in
+// Counters, one of the two kinds above (no bound: 0).
+struct TNoGroupCounters {};
+template <typename TLaneMeasure>
+struct TGroupCounting {
+    static constexpr size_t Bound = 0;
+    using Counters = TNoGroupCounters;
+};
+template <typename TLaneMeasure>
+requires(TLaneMeasure::GroupCountBound > 0) struct TGroupCounting<TLaneMeasure> {
+    static constexpr size_t Bound = TLaneMeasure::GroupCountBound;
+    using Counters = std::conditional_t<(Bound <= 16), TNibbleCounters, TPairTables<Bound>>;
+};
+
 }  // namespace measure_vector
 
 // flags[i] := answers[measure of combs[i]], as MatchMeasuresPlain with `measureOf`.
@@ -122,15 +254,21 @@ QUINTELA_VECTOR_TARGET void MatchMeasuresVector(const TMeasureAnswers<Limit>& an
 
 // counts[measure of c] += 1 for every combination c, as CountMeasuresPlain with `measureOf`.
 // Lane measures whose exact measures are all below TLaneMeasure::SmallValues (0: no such
-// bound) are counted by comparing all lanes with each of those values, the others by
-// incrementing a counter per lane.
+// bound) are counted by comparing all lanes with each of those values; groups whose
+// measures are all below TLaneMeasure::GroupCountBound (where it is given: 16, 32 or 64) in
+// registers (TNibbleCounters) or in pairs (TPairTables); the others by incrementing a counter
+// per lane.
 template <size_t Limit, typename TLaneMeasure, typename TMeasureOf>
 QUINTELA_VECTOR_TARGET void CountMeasuresVector(std::span<const TCombRec> combs, const TLaneMeasure& lanes,
                                                 const TMeasureOf& measureOf, TMeasureCounts<Limit>& counts) {
     using namespace measure_vector;
     using TLanes = TMeasureLanes<Limit>;
     constexpr size_t SmallValues = std::min(TLaneMeasure::SmallValues, Limit);
+    using TCounting = TGroupCounting<TLaneMeasure>;
     std::array<int64_t, SmallValues> small{};
+    typename TCounting::Counters grouped;
+    size_t groupedSinceFlush = 0;    // kept here, in a register
+    const TLaneMeasure own = lanes;  // a copy the increments below cannot touch
     for (size_t begin = 0; begin < combs.size(); begin += TLanes::Capacity) {
         const TCombRec* piece = combs.data() + begin;
         const size_t n = std::min(TLanes::Capacity, combs.size() - begin);
@@ -139,8 +277,18 @@ QUINTELA_VECTOR_TARGET void CountMeasuresVector(std::span<const TCombRec> combs,
         for (; i + TGroup::GroupSize <= n; i += TGroup::GroupSize) {
             __mmask8 exact;
             const __m512i measures =
-                lanes.Measures(TGroup::Load(piece + i, i + TGroup::WholeLoadEntries <= n), exact);
+                own.Measures(TGroup::Load(piece + i, i + TGroup::WholeLoadEntries <= n), exact);
             unsigned rest = 0xFF;  // lanes still to count
+            if constexpr (TCounting::Bound > 0) {
+                if (_mm512_mask_cmplt_epu64_mask(exact, measures, Lanes64(TCounting::Bound)) == 0xFF) {
+                    grouped.Count(measures);
+                    if (++groupedSinceFlush == TCounting::Counters::Capacity) {
+                        grouped.Flush(counts);
+                        groupedSinceFlush = 0;
+                    }
+                    continue;
+                }
+            }
             if constexpr (SmallValues > 0) {
                 for (size_t v = 0; v < SmallValues; ++v)
                     small[v] += std::popcount(
@@ -174,6 +322,7 @@ QUINTELA_VECTOR_TARGET void CountMeasuresVector(std::span<const TCombRec> combs,
         table.AddTo(counts);
     }
     for (size_t v = 0; v < SmallValues; ++v) counts[v] += small[v];
+    if constexpr (TCounting::Bound > 0) grouped.MoveTo(counts);
 }
 
 QUINTELA_VECTOR_CODE_END

@@ -22,6 +22,7 @@ QUINTELA_VECTOR_CODE_BEGIN
 // bits are then added up lane by lane.
 struct TRisingStepLanes {
     static constexpr size_t SmallValues = 0;
+    static constexpr size_t GroupCountBound = StepPatternLimit;
     static constexpr __mmask64 StepBytes = 0x0F0F0F0F0F0F0F0Full;
     measure_vector::TSpread Spread;
     __m512i Bits;  // byte j - 1 of a lane: the bit of step j
