@@ -92,6 +92,30 @@ TEST_F(CliStatsTest, MethodsListsTheRegistryInOrder) {
     EXPECT_EQ(found, numberFamily);
 }
 
+// The sequence, repeat, combination-value and characteristic-number members, in registry
+// order; the ascending combination values are never offered.
+TEST_F(CliStatsTest, MethodsListTheSecondFamiliesInOrder) {
+    const TRun run = Run({"methods"});
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    const std::vector<std::string> expected = {
+        "SEQL",   "SEQS",   "LENS",   "RPV2",   "RPV3",  "PRL2",  "PRV2O1", "PRV2O2", "PRV2O3", "PRV+1",
+        "PRV-1",  "PRV+2",  "PRV-2",  "RPC2",   "RPC3",  "PRB2",  "RPO1",   "PRC2O2", "PRC2O3", "PRC+1",
+        "PRC-1",  "PRC+2",  "PRC-2",  "KNM2",   "KNM3",  "KNM4",  "KNS2",   "KNS3",   "KNS4",   "KNP21",
+        "KNP22",  "KNP23",  "KNP24",  "KNP31",  "KNP32", "KNP33", "KNP41",  "KNP42",  "VRN1",   "VRN2",
+        "VRN3"};
+    std::vector<std::string> found;
+    for (const std::string& line : SplitLines(run.Out)) {
+        const size_t from = line.find('\t') + 1;
+        const std::string code = line.substr(from, line.find('\t', from) - from);
+        if (std::find(expected.begin(), expected.end(), code) != expected.end() || code.rfind("KNO", 0) == 0)
+            found.push_back(code);
+    }
+    EXPECT_EQ(found, expected);
+    EXPECT_NE(run.Out.find("\tPRV+1\trep\tD\t"), std::string::npos);
+    EXPECT_NE(run.Out.find("\tKNP33\tnum\tS\t{ num } Сочетания из 3-х чисел тиража начиная с 3 позиции [ S ]\n"),
+              std::string::npos);
+}
+
 // The indexed channel, column and row methods follow the settings file of the folder.
 TEST_F(CliStatsTest, MethodsFollowTheMatrixAndChannelSettings) {
     auto indexed = [](const std::string& out) {
