@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "kernel_test_lists.h"
@@ -101,9 +102,11 @@ TEST_P(AllMethods, BlockFilterEqualsOneCombinationAtATime) {
     const std::vector<TStatDraw> everyThird = EveryThirdRow(*stat, Last() + 1, 40);
     std::vector<TStatDraw> withPartial = everyThird;
     withPartial.insert(withPartial.end(), partial.begin(), partial.end());
-    const std::vector<TStatDraw>* const selections[] = {&everyThird, &withPartial, &partial};
-    for (const std::vector<TStatDraw>* selected : selections) {
-        const TStatFilter filter(*stat, *selected, Last(), true, false);
+    // Removing as well as keeping: the period filter's test depends on it.
+    const std::pair<const std::vector<TStatDraw>*, bool> selections[] = {
+        {&everyThird, false}, {&everyThird, true}, {&withPartial, false}, {&partial, false}};
+    for (const auto& [selected, exclude] : selections) {
+        const TStatFilter filter(*stat, *selected, Last(), true, exclude);
         std::vector<uint8_t> expected(combs.size());
         for (size_t i = 0; i < combs.size(); ++i) expected[i] = filter.Matches(combs[i]) ? 1 : 0;
         ForEachKernelForm([&](const std::string& form) {
@@ -113,7 +116,8 @@ TEST_P(AllMethods, BlockFilterEqualsOneCombinationAtATime) {
                 filter.MatchBlock(combs.data() + begin, std::min(n, combs.size() - begin), flags.data() + begin);
             const size_t differs = static_cast<size_t>(
                 std::mismatch(flags.begin(), flags.end(), expected.begin()).first - flags.begin());
-            ASSERT_EQ(differs, flags.size()) << form << " selection of " << selected->size();
+            ASSERT_EQ(differs, flags.size())
+                << form << " selection of " << selected->size() << (exclude ? " removing" : " keeping");
         });
     }
 }

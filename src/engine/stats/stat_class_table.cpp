@@ -9,8 +9,10 @@
 #include "stats/families/difference_tuples.h"
 #include "stats/families/matrix_family.h"
 #include "stats/families/number_family.h"
+#include "stats/families/period_family.h"
 #include "stats/families/repeat_family.h"
 #include "stats/families/segment_family.h"
+#include "stats/families/serial_family.h"
 #include "stats/families/sequence_family.h"
 #include "stats/families/sum_family.h"
 
@@ -125,15 +127,15 @@ std::span<const TRegisteredClass> RegisteredClasses() {
         {"COL%d", &TstColValCnt::Class},
         {"ROW%d", &TstRowValCnt::Class},
         {"SGM%d", &TstSgmValCnt::Class},
-        {"GRPV", nullptr},
-        {"GRPP", nullptr},
-        {"GRCV", nullptr},
-        {"GRCP", nullptr},
-        {"GRSV", nullptr},
-        {"GRSP", nullptr},
-        {"PRDV", nullptr},
-        {"PRDC", nullptr},
-        {"PRDG", nullptr},
+        {"GRPV", &TstNumGroups::Class},
+        {"GRPP", &TstNumPauses::Class},
+        {"GRCV", &TstChnGroups::Class},
+        {"GRCP", &TstChnPauses::Class},
+        {"GRSV", &TstSgmGroups::Class},
+        {"GRSP", &TstSgmPauses::Class},
+        {"PRDV", &TstNumPeriods::Class},
+        {"PRDC", &TstChnPeriods::Class},
+        {"PRDG", &TstSgmPeriods::Class},
         {"SDV2", nullptr},
         {"SDP2", nullptr},
         {"SDN%d", nullptr},
