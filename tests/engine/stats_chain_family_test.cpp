@@ -82,7 +82,8 @@ struct TLayout {
 TLayout OtherLayout() {
     TLayout l;
     l.ChannelSize = 7;
-    for (int n = 1; n <= 50; ++n) l.Segments[n - 1] = static_cast<uint8_t>(n <= 10 ? 2 : n <= 30 ? 5 : n <= 45 ? 7 : 2);
+    for (int n = 1; n <= 50; ++n)
+        l.Segments[n - 1] = static_cast<uint8_t>(n <= 10 ? 2 : n <= 30 ? 5 : n <= 45 ? 7 : 2);
     return l;
 }
 
@@ -116,7 +117,8 @@ TDrawRule ChainRule(const TMember& m, int index, const TLayout& l) {
         // Only the members that compare elements read the earlier draws as SortedDraws says.
         const bool asked = m.Regime == TRegime::EqualPositions || m.Regime == TRegime::WithoutPosition;
         const TNums cur = DrawAt(draws, i, sorted), ref = DrawAt(draws, last, sorted);
-        const TNums before = DrawAt(draws, i - 1, asked && sorted), twoBefore = DrawAt(draws, i - 2, asked && sorted);
+        const TNums before = DrawAt(draws, i - 1, asked && sorted),
+                    twoBefore = DrawAt(draws, i - 2, asked && sorted);
         const TNums refBefore = DrawAt(draws, last - 1, asked && sorted);
         auto a = [&](int n) { return ElementOf(m.Kind, l, n); };
         auto add = [&](const TStatKey& key) { out.push_back({key, true}); };
@@ -138,7 +140,8 @@ TDrawRule ChainRule(const TMember& m, int index, const TLayout& l) {
                 break;
             case TRegime::ClassCount: {
                 auto n = [&](const TNums& d) {
-                    return static_cast<int>(std::count_if(d.begin(), d.end(), [&](int x) { return a(x) == index; }));
+                    return static_cast<int>(
+                        std::count_if(d.begin(), d.end(), [&](int x) { return a(x) == index; }));
                 };
                 if (n(before) != n(ref)) break;
                 if (m.Length == 2)
@@ -210,12 +213,13 @@ TEST(ChainFamily, RegistryEntriesCaptionsAndClassAnswers) {
     EXPECT_EQ(formats, expectedFormats);
     EXPECT_EQ(ChainCodes(list),
               (std::vector<std::string>{
-                  "SDV2",  "SDP2",  "SDN1",  "SDN2",  "SDN3",  "SDN4",  "SDN5",  "SDP3",  "SDM1",   "SDM2",  "SDM3",
-                  "SDM4",  "SDM5",  "SCV2",  "SCP2",  "SCN1",  "SCN2",  "SCN3",  "SCN4",  "SCN5",   "SCP3",  "SCM1",
-                  "SCM2",  "SCM3",  "SCM4",  "SCM5",  "SC2C1", "SC2C2", "SC2C3", "SC2C4", "SC2C5",  "SC2C6", "SC2C7",
-                  "SC2C8", "SC2C9", "SC2C10", "SC3C1", "SC3C2", "SC3C3", "SC3C4", "SC3C5", "SC3C6", "SC3C7", "SC3C8",
-                  "SC3C9", "SC3C10", "SDA2", "SDG2",  "SDZ2",  "SDC2",  "SSV2",  "SSP2",  "SSN1",   "SSN2",  "SSN3",
-                  "SSN4",  "SSN5",  "SSP3",  "SSM1",  "SSM2",  "SSM3",  "SSM4",  "SSM5",  "SS2C1",  "SS3C1"}));
+                  "SDV2",  "SDP2",  "SDN1",  "SDN2",  "SDN3",  "SDN4",   "SDN5",  "SDP3",  "SDM1",  "SDM2",
+                  "SDM3",  "SDM4",  "SDM5",  "SCV2",  "SCP2",  "SCN1",   "SCN2",  "SCN3",  "SCN4",  "SCN5",
+                  "SCP3",  "SCM1",  "SCM2",  "SCM3",  "SCM4",  "SCM5",   "SC2C1", "SC2C2", "SC2C3", "SC2C4",
+                  "SC2C5", "SC2C6", "SC2C7", "SC2C8", "SC2C9", "SC2C10", "SC3C1", "SC3C2", "SC3C3", "SC3C4",
+                  "SC3C5", "SC3C6", "SC3C7", "SC3C8", "SC3C9", "SC3C10", "SDA2",  "SDG2",  "SDZ2",  "SDC2",
+                  "SSV2",  "SSP2",  "SSN1",  "SSN2",  "SSN3",  "SSN4",   "SSN5",  "SSP3",  "SSM1",  "SSM2",
+                  "SSM3",  "SSM4",  "SSM5",  "SS2C1", "SS3C1"}));
     EXPECT_LT(f.EntryOf("SGM1"), f.EntryOf("SDV2"));
     EXPECT_LT(f.EntryOf("SS3C1"), f.EntryOf("VRN1"));
 
@@ -254,7 +258,8 @@ TEST(ChainFamily, RegistryEntriesCaptionsAndClassAnswers) {
     for (const std::string& code : ChainCodes(list)) {
         const int entry = f.EntryOf(code);
         const TStatClass& c = list.ClassOf(entry);
-        const bool positional = c.CodeFormat()[2] == 'P' || c.CodeFormat()[2] == 'N' || c.CodeFormat()[2] == 'M';
+        const bool positional =
+            c.CodeFormat()[2] == 'P' || c.CodeFormat()[2] == 'N' || c.CodeFormat()[2] == 'M';
         EXPECT_EQ(c.MethodFlags(), positional ? (mfSorted | mfRefDraw) : mfRefDraw) << code;
         EXPECT_EQ(c.EffectiveFlags(), c.MethodFlags()) << code;
         EXPECT_FALSE(c.IsSingleValue()) << code;
@@ -283,9 +288,11 @@ TEST(ChainFamily, RegistryEntriesCaptionsAndClassAnswers) {
     EXPECT_EQ(TstChain3SgmCnt::Class.IndexRange(config), (TIndexRange{2, 7}));
     EXPECT_EQ(TstChain3Pos::Class.IndexRange(config), (TIndexRange{1, 5}));
 
-    const std::vector<std::pair<std::string, uint8_t>> modes = {{"SDA2", 0}, {"SDG2", 1}, {"SDZ2", 2}, {"SDC2", 3}};
+    const std::vector<std::pair<std::string, uint8_t>> modes = {
+        {"SDA2", 0}, {"SDG2", 1}, {"SDZ2", 2}, {"SDC2", 3}};
     for (const auto& [code, mode] : modes)
-        EXPECT_EQ(dynamic_cast<const TCustomChainChannels2Inside&>(*f.Create(code)).InsideMode(), mode) << code;
+        EXPECT_EQ(dynamic_cast<const TCustomChainChannels2Inside&>(*f.Create(code)).InsideMode(), mode)
+            << code;
 }
 
 TEST(ChainFamily, KeyTexts) {
@@ -295,17 +302,17 @@ TEST(ChainFamily, KeyTexts) {
         std::string Text;
     };
     const std::vector<TCase> cases = {
-        {"SDV2", Key(14, 23), "14 -> 23"},      {"SDP2", Key(7, 3), "7 -> 3"},
-        {"SDN2", Key(50, 1), "50 -> 1"},        {"SDP3", Key(7, 19, 23), "7-19 -> 23"},
-        {"SDM1", Key(1, 2, 3), "1-2 -> 3"},     {"SCV2", Key(3, 7), "03 -> 07"},
-        {"SCP2", Key(10, 1), "10 -> 01"},       {"SCN5", Key(14, 0), "14 -> 00"},
-        {"SCP3", Key(3, 5, 7), "03-05 -> 07"},  {"SCM3", Key(1, 1, 10), "01-01 -> 10"},
-        {"SC2C1", Key(2, 5), "2 -> 5"},         {"SC3C1", Key(1, 2, 0), "1-2 -> 0"},
-        {"SDA2", Key(14, 12), "14 -> 12"},      {"SDA2", Key(7, 0), "07 -> 00"},
-        {"SDG2", Key(3, 5), "03 -> 05"},        {"SDZ2", Key(14, 0), "14 -> 00"},
-        {"SDC2", Key(14, 2), "14 -> 2"},        {"SSV2", Key(14, 2), "14 -> 2"},
-        {"SSP2", Key(1, 9), "1 -> 9"},          {"SSP3", Key(1, 2, 0), "1-2 -> 0"},
-        {"SSM2", Key(3, 3, 3), "3-3 -> 3"},     {"SS2C1", Key(5, 0), "5 -> 0"},
+        {"SDV2", Key(14, 23), "14 -> 23"},     {"SDP2", Key(7, 3), "7 -> 3"},
+        {"SDN2", Key(50, 1), "50 -> 1"},       {"SDP3", Key(7, 19, 23), "7-19 -> 23"},
+        {"SDM1", Key(1, 2, 3), "1-2 -> 3"},    {"SCV2", Key(3, 7), "03 -> 07"},
+        {"SCP2", Key(10, 1), "10 -> 01"},      {"SCN5", Key(14, 0), "14 -> 00"},
+        {"SCP3", Key(3, 5, 7), "03-05 -> 07"}, {"SCM3", Key(1, 1, 10), "01-01 -> 10"},
+        {"SC2C1", Key(2, 5), "2 -> 5"},        {"SC3C1", Key(1, 2, 0), "1-2 -> 0"},
+        {"SDA2", Key(14, 12), "14 -> 12"},     {"SDA2", Key(7, 0), "07 -> 00"},
+        {"SDG2", Key(3, 5), "03 -> 05"},       {"SDZ2", Key(14, 0), "14 -> 00"},
+        {"SDC2", Key(14, 2), "14 -> 2"},       {"SSV2", Key(14, 2), "14 -> 2"},
+        {"SSP2", Key(1, 9), "1 -> 9"},         {"SSP3", Key(1, 2, 0), "1-2 -> 0"},
+        {"SSM2", Key(3, 3, 3), "3-3 -> 3"},    {"SS2C1", Key(5, 0), "5 -> 0"},
         {"SS3C1", Key(1, 2, 0), "1-2 -> 0"},
     };
     TStatsFixture f;
@@ -346,9 +353,9 @@ const TDrawsArray Described = Archive({{7, 12, 23, 40, 45}, {3, 19, 28, 35, 46},
 const TDrawsArray Shuffled = Archive({{12, 7, 23, 40, 45}, {19, 3, 46, 35, 28}, {19, 7, 44, 31, 23}});
 
 TEST(ChainFamily, DescribedTransitionsOfNumbersChannelsAndSegments) {
-    const std::vector<std::string> sdv2 = {
-        "7 -> 3 x1",  "7 -> 19 x1",  "7 -> 28 x1",  "7 -> 35 x1",  "7 -> 46 x1",
-        "23 -> 3 x1", "23 -> 19 x1", "23 -> 28 x1", "23 -> 35 x1", "23 -> 46 x1"};
+    const std::vector<std::string> sdv2 = {"7 -> 3 x1",   "7 -> 19 x1", "7 -> 28 x1",  "7 -> 35 x1",
+                                           "7 -> 46 x1",  "23 -> 3 x1", "23 -> 19 x1", "23 -> 28 x1",
+                                           "23 -> 35 x1", "23 -> 46 x1"};
     const std::vector<TDrawCase> cases = {
         {"positions 1 and 3 agree", "SDP2", Described, 1, false, {"7 -> 3 x1", "23 -> 28 x1"}},
         {"position 1", "SDN1", Described, 1, false, {"7 -> 3 x1"}},
@@ -366,16 +373,21 @@ TEST(ChainFamily, DescribedTransitionsOfNumbersChannelsAndSegments) {
          {"7 -> 19 x1", "7 -> 3 x1", "7 -> 46 x1", "7 -> 35 x1", "7 -> 28 x1", "23 -> 19 x1", "23 -> 3 x1",
           "23 -> 46 x1", "23 -> 35 x1", "23 -> 28 x1"}},
         // Channels of five: 2 3 5 8 9, outcome 1 4 6 7 10, last draw 2 4 5 7 9.
-        {"channels at positions 1, 3 and 5", "SCP2", Described, 1, false, {"02 -> 01 x1", "05 -> 06 x1", "09 -> 10 x1"}},
+        {"channels at positions 1, 3 and 5",
+         "SCP2",
+         Described,
+         1,
+         false,
+         {"02 -> 01 x1", "05 -> 06 x1", "09 -> 10 x1"}},
         {"channel at position 5", "SCN5", Described, 1, false, {"09 -> 10 x1"}},
         {"channels 2, 5 and 9 are in the last draw",
          "SCV2",
          Described,
          1,
          false,
-         {"02 -> 01 x1", "02 -> 04 x1", "02 -> 06 x1", "02 -> 07 x1", "02 -> 10 x1", "05 -> 01 x1", "05 -> 04 x1",
-          "05 -> 06 x1", "05 -> 07 x1", "05 -> 10 x1", "09 -> 01 x1", "09 -> 04 x1", "09 -> 06 x1", "09 -> 07 x1",
-          "09 -> 10 x1"}},
+         {"02 -> 01 x1", "02 -> 04 x1", "02 -> 06 x1", "02 -> 07 x1", "02 -> 10 x1", "05 -> 01 x1",
+          "05 -> 04 x1", "05 -> 06 x1", "05 -> 07 x1", "05 -> 10 x1", "09 -> 01 x1", "09 -> 04 x1",
+          "09 -> 06 x1", "09 -> 07 x1", "09 -> 10 x1"}},
         // One segment for every number: each number of the draw before agrees.
         {"every position agrees", "SSP2", Described, 1, false, {"1 -> 1 x5"}},
         {"five numbers times five", "SSV2", Described, 1, false, {"1 -> 1 x25"}},
@@ -386,8 +398,11 @@ TEST(ChainFamily, DescribedTransitionsOfNumbersChannelsAndSegments) {
 
 // Position 2 shows 7 then 19 at the window's end; the chain 7, 19, 23 before it counts.
 TEST(ChainFamily, DescribedThreeDrawTransitions) {
-    const TDrawsArray draws =
-        Archive({{1, 7, 20, 30, 40}, {2, 19, 21, 31, 41}, {3, 23, 24, 32, 42}, {4, 7, 33, 34, 43}, {5, 19, 35, 36, 44}});
+    const TDrawsArray draws = Archive({{1, 7, 20, 30, 40},
+                                       {2, 19, 21, 31, 41},
+                                       {3, 23, 24, 32, 42},
+                                       {4, 7, 33, 34, 43},
+                                       {5, 19, 35, 36, 44}});
     const std::vector<TDrawCase> cases = {
         {"7-19 at position 2", "SDP3", draws, 2, false, {"7-19 -> 23 x1"}},
         {"position 2", "SDM2", draws, 2, true, {"7-19 -> 23 x1"}},
@@ -462,7 +477,8 @@ TEST(ChainFamily, WindowFromTheFirstArchiveDraw) {
     for (const TCase& c : cases)
         for (bool sorted : {false, true}) {
             const auto stat = f.Create(c.Code);
-            EXPECT_EQ(RowTexts(*stat, RunWindowPass(*stat, StatWindow(3, 0, 3), sorted).Rows), c.Rows) << c.Code;
+            EXPECT_EQ(RowTexts(*stat, RunWindowPass(*stat, StatWindow(3, 0, 3), sorted).Rows), c.Rows)
+                << c.Code;
         }
 }
 
@@ -485,7 +501,9 @@ TEST(ChainFamily, RowsListedInAdvance) {
     }();
     const std::vector<TCase> cases = {
         {"SC2C1", {}, {"2 -> 0 x0", "2 -> 1 x0", "2 -> 2 x0", "2 -> 3 x0", "2 -> 4 x0", "2 -> 5 x0"}},
-        {"SC3C2", {}, {"2-0 -> 0 x0", "2-0 -> 1 x0", "2-0 -> 2 x0", "2-0 -> 3 x0", "2-0 -> 4 x0", "2-0 -> 5 x0"}},
+        {"SC3C2",
+         {},
+         {"2-0 -> 0 x0", "2-0 -> 1 x0", "2-0 -> 2 x0", "2-0 -> 3 x0", "2-0 -> 4 x0", "2-0 -> 5 x0"}},
         {"SC2C1", channelsOfThree, {"1 -> 0 x0", "1 -> 1 x0", "1 -> 2 x0", "1 -> 3 x0"}},
         {"SS2C1", {}, {"5 -> 0 x0"}},
         {"SS3C1", {}, {"5-5 -> 0 x0"}},
@@ -570,22 +588,42 @@ TEST(ChainFamily, ValuesProducedAreTheOnesAllowed) {
         bool Allowed;
     };
     const std::vector<TCase> cases = {
-        {"SDV2", Key(50, 1), true},       {"SDV2", Key(0, 5), false},      {"SDP2", Key(51, 5), false},
-        {"SDP2", Key(5, 5, 1), false},    {"SDP3", Key(5, 5, 5), true},    {"SDP3", Key(5, 5), false},
+        {"SDV2", Key(50, 1), true},
+        {"SDV2", Key(0, 5), false},
+        {"SDP2", Key(51, 5), false},
+        {"SDP2", Key(5, 5, 1), false},
+        {"SDP3", Key(5, 5, 5), true},
+        {"SDP3", Key(5, 5), false},
         {"SDM1", TStatKey{5, 5, 5, 1}, false},
-        {"SCP2", Key(10, 1), true},       {"SCP2", Key(11, 1), false},     {"SCV2", Key(0, 1), false},
-        {"SCP3", Key(1, 2, 10), true},    {"SC2C1", Key(5, 5), true},      {"SC2C1", Key(6, 0), false},
-        {"SC3C1", Key(0, 5, 5), true},    {"SC3C1", Key(0, 6, 0), false},  {"SC2C1", Key(1, 1, 1), false},
-        {"SDA2", Key(14, 0), true},       {"SDA2", Key(14, 12), true},     {"SDA2", Key(14, 20), false},
-        {"SDG2", Key(14, 0), false},      {"SDG2", Key(14, 15), true},     {"SDZ2", Key(14, 12), false},
-        {"SDZ2", Key(14, 0), true},       {"SDC2", Key(14, 5), true},      {"SDC2", Key(14, 6), false},
-        {"SDC2", Key(0, 1), false},       {"SSV2", Key(1, 1), true},       {"SSV2", Key(1, 2), false},
-        {"SS2C1", Key(5, 0), true},       {"SS2C1", Key(5, 6), false},     {"SS3C1", Key(5, 5, 5), true},
+        {"SCP2", Key(10, 1), true},
+        {"SCP2", Key(11, 1), false},
+        {"SCV2", Key(0, 1), false},
+        {"SCP3", Key(1, 2, 10), true},
+        {"SC2C1", Key(5, 5), true},
+        {"SC2C1", Key(6, 0), false},
+        {"SC3C1", Key(0, 5, 5), true},
+        {"SC3C1", Key(0, 6, 0), false},
+        {"SC2C1", Key(1, 1, 1), false},
+        {"SDA2", Key(14, 0), true},
+        {"SDA2", Key(14, 12), true},
+        {"SDA2", Key(14, 20), false},
+        {"SDG2", Key(14, 0), false},
+        {"SDG2", Key(14, 15), true},
+        {"SDZ2", Key(14, 12), false},
+        {"SDZ2", Key(14, 0), true},
+        {"SDC2", Key(14, 5), true},
+        {"SDC2", Key(14, 6), false},
+        {"SDC2", Key(0, 1), false},
+        {"SSV2", Key(1, 1), true},
+        {"SSV2", Key(1, 2), false},
+        {"SS2C1", Key(5, 0), true},
+        {"SS2C1", Key(5, 6), false},
+        {"SS3C1", Key(5, 5, 5), true},
     };
     TStatsFixture f;
     for (const TCase& c : cases)
-        EXPECT_EQ(f.Create(c.Code)->CanHaveValue(c.Key), c.Allowed) << c.Code << " " << c.Key.P1 << "," << c.Key.P2
-                                                                     << "," << c.Key.P3 << "," << c.Key.P4;
+        EXPECT_EQ(f.Create(c.Code)->CanHaveValue(c.Key), c.Allowed)
+            << c.Code << " " << c.Key.P1 << "," << c.Key.P2 << "," << c.Key.P3 << "," << c.Key.P4;
 }
 
 // ---- the filter ------------------------------------------------------------------------------
@@ -602,7 +640,8 @@ bool Keeps(TStatsFixture& f, const std::string& code, const std::vector<TStatDra
     EXPECT_EQ(flag, one ? 1 : 0) << code << " " << CombToText(comb);
     const auto direct = f.Create(code);
     const TStatSelection selection(selected);
-    EXPECT_EQ(direct->MatchesCombination(comb, selection, last, false, false), one) << code << " " << CombToText(comb);
+    EXPECT_EQ(direct->MatchesCombination(comb, selection, last, false, false), one)
+        << code << " " << CombToText(comb);
     return one;
 }
 
@@ -627,7 +666,11 @@ TEST(ChainFamily, FilterKeepsCombinationsWithASelectedOutcome) {
         {"a number of channel 3", "SCP2", {Key(1, 3)}, {{1, 2, 3, 4, 15}}, true},
         {"no number of channel 3", "SCP2", {Key(1, 3)}, {{1, 2, 3, 4, 16}}, false},
         {"a number of channel 3", "SCM4", {Key(9, 9, 3)}, {{11, 20, 30, 40, 50}}, true},
-        {"part 2 of a three-part key is the situation", "SCP3", {Key(9, 3, 9)}, {{11, 20, 30, 40, 46}}, false},
+        {"part 2 of a three-part key is the situation",
+         "SCP3",
+         {Key(9, 3, 9)},
+         {{11, 20, 30, 40, 46}},
+         false},
         {"every number is in segment 1", "SSV2", {Key(1, 1)}, {{1, 2, 3, 4, 5}}, true},
         {"no segment 2", "SSP3", {Key(1, 1, 2)}, {{1, 2, 3, 4, 5}}, false},
         {"two numbers in 6..10", "SC2C2", {Key(5, 2)}, {{6, 7, 20, 30, 40}}, true},
@@ -653,7 +696,8 @@ TEST(ChainFamily, FilterKeepsCombinationsWithASelectedOutcome) {
     for (const TCase& c : cases) {
         std::vector<TStatDraw> rows(c.Selected.size());
         for (size_t i = 0; i < rows.size(); ++i) rows[i].Key = c.Selected[i];
-        EXPECT_EQ(Keeps(f, c.Code, rows, 1, c.Comb), c.Keeps) << c.Code << ": " << c.What << ", " << CombToText(c.Comb);
+        EXPECT_EQ(Keeps(f, c.Code, rows, 1, c.Comb), c.Keeps)
+            << c.Code << ": " << c.What << ", " << CombToText(c.Comb);
     }
 }
 
@@ -694,8 +738,8 @@ TEST(ChainFamily, FilterAnswersForAnotherSelectionAndWindowEnd) {
     TStatsFixture f(RealDraws());
     const int last = static_cast<int>(f.Draws().size()) - 1;
     const std::vector<TCombRec> combs = AllAndMixedCombinations();
-    for (const std::string code : {"SDV2", "SDP3", "SDN2", "SCP2", "SCM4", "SC2C3", "SC3C1", "SDA2", "SDG2", "SDZ2",
-                                   "SDC2", "SSV2", "SSP3", "SS2C1"}) {
+    for (const std::string code : {"SDV2", "SDP3", "SDN2", "SCP2", "SCM4", "SC2C3", "SC3C1", "SDA2", "SDG2",
+                                   "SDZ2", "SDC2", "SSV2", "SSP3", "SS2C1"}) {
         const auto prepared = f.Create(code);
         const auto selections = TypicalSelections(f, code);
         const TStatFilter filter(*prepared, selections[0], last, false, false);
@@ -707,8 +751,8 @@ TEST(ChainFamily, FilterAnswersForAnotherSelectionAndWindowEnd) {
                 const auto fresh = f.Create(code);
                 const TStatFilter expected(*fresh, selections[k], otherLast, false, false);
                 std::vector<uint8_t> flags(combs.size(), 9), wanted(combs.size(), 9);
-                prepared->MatchCombinationBlock(combs.data(), combs.size(), flags.data(), selection, otherLast, false,
-                                                false);
+                prepared->MatchCombinationBlock(combs.data(), combs.size(), flags.data(), selection,
+                                                otherLast, false, false);
                 expected.MatchBlock(combs.data(), combs.size(), wanted.data());
                 EXPECT_EQ(flags, wanted) << code << " last " << otherLast << ", selection " << k;
                 size_t differ = 0;
@@ -726,8 +770,8 @@ TEST(ChainFamily, BlockFilterEqualsOneByOneUnderOtherSettings) {
     TStatsFixture f(RealDraws());
     ApplyLayout(f, OtherLayout());
     const std::vector<TCombRec> combs = AllAndMixedCombinations();
-    for (const std::string code : {"SCV2", "SCP3", "SC2C8", "SC3C4", "SDA2", "SDC2", "SSV2", "SSM3", "SS2C5",
-                                   "SS3C7"})
+    for (const std::string code :
+         {"SCV2", "SCP3", "SC2C8", "SC3C4", "SDA2", "SDC2", "SSV2", "SSM3", "SS2C5", "SS3C7"})
         ExpectBlockFilterEqualsOneByOne(f, code, combs, TypicalSelections(f, code));
 }
 

@@ -76,8 +76,8 @@ const TNumberPatternTest& TCustomChainStat::TestFor(const TStatSelection& select
     return own;
 }
 
-bool TCustomChainStat::MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int last, bool,
-                                          bool) const {
+bool TCustomChainStat::MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int last,
+                                          bool, bool) const {
     if (FPreparedFor != selected.Id() || FPreparedLast != last) return MatchesDirectly(comb, selected, last);
     return ((FPrepared.Matching >> NumberPattern(FPrepared.Property, comb.Nums)) & 1) != 0;
 }
@@ -88,17 +88,17 @@ void TCustomChainStat::MatchCombinationBlock(const TCombRec* combs, size_t count
     MatchNumberPatterns(TestFor(selected, last, own), combs, count, flags);
 }
 
-TCustomChainClassesStat::TCustomChainClassesStat(const TStatList& list, const TStatClass& statClass, int index,
-                                                 TChainShape shape, TNumberClasses classes)
+TCustomChainClassesStat::TCustomChainClassesStat(const TStatList& list, const TStatClass& statClass,
+                                                 int index, TChainShape shape, TNumberClasses classes)
     : TCustomChainStat(list, statClass, index, shape, classes.Of), FClasses(std::move(classes)) {}
 
-TCustomChainChannelsStat::TCustomChainChannelsStat(const TStatList& list, const TStatClass& statClass, int index,
-                                                   TChainShape shape)
+TCustomChainChannelsStat::TCustomChainChannelsStat(const TStatList& list, const TStatClass& statClass,
+                                                   int index, TChainShape shape)
     : TCustomChainClassesStat(list, statClass, index, shape, ChannelClasses(list.Config().ChannelSize)),
       FChannelSize(list.Config().ChannelSize) {}
 
-TCustomChainSegmentsStat::TCustomChainSegmentsStat(const TStatList& list, const TStatClass& statClass, int index,
-                                                   TChainShape shape)
+TCustomChainSegmentsStat::TCustomChainSegmentsStat(const TStatList& list, const TStatClass& statClass,
+                                                   int index, TChainShape shape)
     : TCustomChainClassesStat(list, statClass, index, shape, SegmentClasses(list.Config().Segments)) {}
 
 }  // namespace quintela

@@ -86,7 +86,8 @@ class TCustomChainStat : public TCustomStat {
 
   private:
     // The prepared test when it is for this selection and window end, else `own` made now.
-    const TNumberPatternTest& TestFor(const TStatSelection& selected, int last, TNumberPatternTest& own) const;
+    const TNumberPatternTest& TestFor(const TStatSelection& selected, int last,
+                                      TNumberPatternTest& own) const;
 
     TChainShape FShape;
     TChainElements FElements;
@@ -115,7 +116,8 @@ class TCustomChainChannelsStat : public TCustomChainClassesStat {
     int ChannelSize() const { return FChannelSize; }
 
   protected:
-    TCustomChainChannelsStat(const TStatList& list, const TStatClass& statClass, int index, TChainShape shape);
+    TCustomChainChannelsStat(const TStatList& list, const TStatClass& statClass, int index,
+                             TChainShape shape);
 
   private:
     int32_t FChannelSize;
@@ -124,7 +126,8 @@ class TCustomChainChannelsStat : public TCustomChainClassesStat {
 // segment(n) = the entry of n in the segment map copied from the registry's settings.
 class TCustomChainSegmentsStat : public TCustomChainClassesStat {
   protected:
-    TCustomChainSegmentsStat(const TStatList& list, const TStatClass& statClass, int index, TChainShape shape);
+    TCustomChainSegmentsStat(const TStatList& list, const TStatClass& statClass, int index,
+                             TChainShape shape);
 };
 
 }  // namespace quintela

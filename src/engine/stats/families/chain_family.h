@@ -49,25 +49,29 @@ class TstChain2ChannelsAll final : public TChainWithoutPositionOf<TCustomChainCh
     TstChain2ChannelsAll(const TStatList& list, int index) : TChainWithoutPositionOf(list, Class, index) {}
 };
 // SCP2: channels between two draws, at equal positions.
-class TstChain2ChannelsPos final : public TChainAtPositionsOf<TCustomChainChannels2Stat, TChainPositions::All> {
+class TstChain2ChannelsPos final
+    : public TChainAtPositionsOf<TCustomChainChannels2Stat, TChainPositions::All> {
   public:
     static const TStatClass Class;
     TstChain2ChannelsPos(const TStatList& list, int index) : TChainAtPositionsOf(list, Class, index) {}
 };
 // SCNi: channels between two draws at position Index.
-class TstChain2Channel final : public TChainAtPositionsOf<TCustomChainChannels2Stat, TChainPositions::OfIndex> {
+class TstChain2Channel final
+    : public TChainAtPositionsOf<TCustomChainChannels2Stat, TChainPositions::OfIndex> {
   public:
     static const TStatClass Class;
     TstChain2Channel(const TStatList& list, int index) : TChainAtPositionsOf(list, Class, index) {}
 };
 // SCP3: channels over three draws, at equal positions.
-class TstChain3ChannelsPos final : public TChainAtPositionsOf<TCustomChainChannels3Stat, TChainPositions::All> {
+class TstChain3ChannelsPos final
+    : public TChainAtPositionsOf<TCustomChainChannels3Stat, TChainPositions::All> {
   public:
     static const TStatClass Class;
     TstChain3ChannelsPos(const TStatList& list, int index) : TChainAtPositionsOf(list, Class, index) {}
 };
 // SCMi: channels over three draws at position Index.
-class TstChain3Channel final : public TChainAtPositionsOf<TCustomChainChannels3Stat, TChainPositions::OfIndex> {
+class TstChain3Channel final
+    : public TChainAtPositionsOf<TCustomChainChannels3Stat, TChainPositions::OfIndex> {
   public:
     static const TStatClass Class;
     TstChain3Channel(const TStatList& list, int index) : TChainAtPositionsOf(list, Class, index) {}
@@ -119,25 +123,29 @@ class TstChain2SegmentsAll final : public TChainWithoutPositionOf<TCustomChainSe
     TstChain2SegmentsAll(const TStatList& list, int index) : TChainWithoutPositionOf(list, Class, index) {}
 };
 // SSP2: segments between two draws, at equal positions.
-class TstChain2SegmentsPos final : public TChainAtPositionsOf<TCustomChainSegments2Stat, TChainPositions::All> {
+class TstChain2SegmentsPos final
+    : public TChainAtPositionsOf<TCustomChainSegments2Stat, TChainPositions::All> {
   public:
     static const TStatClass Class;
     TstChain2SegmentsPos(const TStatList& list, int index) : TChainAtPositionsOf(list, Class, index) {}
 };
 // SSNi: segments between two draws at position Index.
-class TstChain2Segment final : public TChainAtPositionsOf<TCustomChainSegments2Stat, TChainPositions::OfIndex> {
+class TstChain2Segment final
+    : public TChainAtPositionsOf<TCustomChainSegments2Stat, TChainPositions::OfIndex> {
   public:
     static const TStatClass Class;
     TstChain2Segment(const TStatList& list, int index) : TChainAtPositionsOf(list, Class, index) {}
 };
 // SSP3: segments over three draws, at equal positions.
-class TstChain3SegmentsPos final : public TChainAtPositionsOf<TCustomChainSegments3Stat, TChainPositions::All> {
+class TstChain3SegmentsPos final
+    : public TChainAtPositionsOf<TCustomChainSegments3Stat, TChainPositions::All> {
   public:
     static const TStatClass Class;
     TstChain3SegmentsPos(const TStatList& list, int index) : TChainAtPositionsOf(list, Class, index) {}
 };
 // SSMi: segments over three draws at position Index.
-class TstChain3Segment final : public TChainAtPositionsOf<TCustomChainSegments3Stat, TChainPositions::OfIndex> {
+class TstChain3Segment final
+    : public TChainAtPositionsOf<TCustomChainSegments3Stat, TChainPositions::OfIndex> {
   public:
     static const TStatClass Class;
     TstChain3Segment(const TStatList& list, int index) : TChainAtPositionsOf(list, Class, index) {}

@@ -7,10 +7,14 @@ bool TCustomChainChannels2Inside::CanHaveValue(const TStatKey& key) const {
     const auto x = static_cast<uint8_t>(key.P1);
     const bool success = key.P2 >= 1 && key.P2 <= MaxNumber && SameChannel(static_cast<uint8_t>(key.P2), x);
     switch (InsideMode()) {
-        case imAll: return key.P2 == 0 || success;
-        case imSuccessful: return success;
-        case imUnsuccessful: return key.P2 == 0;
-        default: return key.P2 <= NumsInDraw;
+        case imAll:
+            return key.P2 == 0 || success;
+        case imSuccessful:
+            return success;
+        case imUnsuccessful:
+            return key.P2 == 0;
+        default:
+            return key.P2 <= NumsInDraw;
     }
 }
 
@@ -52,7 +56,8 @@ TNumberPatternTest TCustomChainChannels2Inside::FilterTest(const TStatSelection&
         }
     }
     const TByteSet property = TByteSet::Where([&](uint8_t q) {
-        return outcomes.Test(q) || (Element(q) != 0 && (wholeChannels & TNumberClasses::ClassBit(Element(q))) != 0);
+        return outcomes.Test(q) ||
+               (Element(q) != 0 && (wholeChannels & TNumberClasses::ClassBit(Element(q))) != 0);
     });
     return {property, AnyNumberPattern};
 }

@@ -32,7 +32,8 @@ class TChainElementsOf : public TBase {
 
   protected:
     TNumberPatternTest FilterTest(const TStatSelection& selected, int) const override {
-        return {TByteSet::Where([&](uint8_t n) { return selected.PartIn(K, this->Element(n)); }), AnyNumberPattern};
+        return {TByteSet::Where([&](uint8_t n) { return selected.PartIn(K, this->Element(n)); }),
+                AnyNumberPattern};
     }
     bool MatchesDirectly(const TCombRec& comb, const TStatSelection& selected, int) const override {
         for (uint8_t n : comb.Nums)
@@ -130,7 +131,7 @@ class TChainClassCountOf : public TClassesBase {
     void AddAllValues(int last, TStatDrawArray& rows) override {
         TClassesBase::AddAllValues(last, rows);
         const auto n = static_cast<uint16_t>(CountIn(this->GetDraw(last, false)));
-        const auto nBefore = static_cast<uint16_t>(CountIn(this->GetDraw(last - 1, false)));
+        const auto nBefore = static_cast<uint16_t>(K == 3 ? CountIn(this->GetDraw(last - 1, false)) : 0);
         for (int v = 0; v <= this->Classes().Capacity; ++v)
             this->ListValue(rows, K == 2 ? TStatKey{n, static_cast<uint16_t>(v), 0, 0}
                                          : TStatKey{nBefore, n, static_cast<uint16_t>(v), 0});
@@ -219,7 +220,8 @@ class TChainInsideOf : public TCustomChainChannels2Inside {
   public:
     TChainInsideOf(const TStatList& list, const TStatClass& statClass, int index)
         : TCustomChainChannels2Inside(list, statClass, index,
-                                      Mode == imCount ? TChainPartForm::Decimal : TChainPartForm::TwoDigits) {}
+                                      Mode == imCount ? TChainPartForm::Decimal : TChainPartForm::TwoDigits) {
+    }
     uint8_t InsideMode() const final { return Mode; }
 };
 
