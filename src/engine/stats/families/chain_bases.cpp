@@ -1,7 +1,6 @@
 #include "stats/families/chain_bases.h"
 
 #include <cstdio>
-#include <utility>
 
 #include "core/game.h"
 #include "stats/stat_list.h"
@@ -9,12 +8,6 @@
 namespace quintela {
 
 namespace {
-
-TChainElements IdentityElements() {
-    TChainElements elements;
-    for (size_t n = 0; n < elements.size(); ++n) elements[n] = static_cast<uint8_t>(n);
-    return elements;
-}
 
 std::string PartText(uint16_t part, TChainPartForm form) {
     char text[16];
@@ -26,11 +19,11 @@ std::string PartText(uint16_t part, TChainPartForm form) {
 
 TCustomChainStat::TCustomChainStat(const TStatList& list, const TStatClass& statClass, int index,
                                    TChainShape shape)
-    : TCustomChainStat(list, statClass, index, shape, IdentityElements()) {}
+    : TCustomChainStat(list, statClass, index, shape, NumberElementKind(list)) {}
 
 TCustomChainStat::TCustomChainStat(const TStatList& list, const TStatClass& statClass, int index,
-                                   TChainShape shape, const TChainElements& elements)
-    : TCustomStat(list, statClass, index), FShape(shape), FElements(elements) {}
+                                   TChainShape shape, const TElementKind& kind)
+    : TCustomStat(list, statClass, index), FShape(shape), FKind(kind) {}
 
 std::string TCustomChainStat::ValueText(const TStatDraw& row) const {
     const TStatKey& key = row.Key;
@@ -42,7 +35,7 @@ std::string TCustomChainStat::ValueText(const TStatDraw& row) const {
 
 bool TCustomChainStat::IsElementOfANumber(uint16_t element) const {
     for (int n = 1; n <= MaxNumber; ++n)
-        if (FElements[n] == element) return true;
+        if (FKind.Of[n] == element) return true;
     return false;
 }
 
@@ -88,17 +81,13 @@ void TCustomChainStat::MatchCombinationBlock(const TCombRec* combs, size_t count
     MatchNumberPatterns(TestFor(selected, last, own), combs, count, flags);
 }
 
-TCustomChainClassesStat::TCustomChainClassesStat(const TStatList& list, const TStatClass& statClass,
-                                                 int index, TChainShape shape, TNumberClasses classes)
-    : TCustomChainStat(list, statClass, index, shape, classes.Of), FClasses(std::move(classes)) {}
-
 TCustomChainChannelsStat::TCustomChainChannelsStat(const TStatList& list, const TStatClass& statClass,
                                                    int index, TChainShape shape)
-    : TCustomChainClassesStat(list, statClass, index, shape, ChannelClasses(list.Config().ChannelSize)),
+    : TCustomChainStat(list, statClass, index, shape, ChannelElementKind(list)),
       FChannelSize(list.Config().ChannelSize) {}
 
 TCustomChainSegmentsStat::TCustomChainSegmentsStat(const TStatList& list, const TStatClass& statClass,
                                                    int index, TChainShape shape)
-    : TCustomChainClassesStat(list, statClass, index, shape, SegmentClasses(list.Config().Segments)) {}
+    : TCustomChainStat(list, statClass, index, shape, SegmentElementKind(list)) {}
 
 }  // namespace quintela

@@ -15,6 +15,7 @@
 // matching patterns (TNumberPatternTest), made once per pass for the selection and window
 // end; a match for another selection or window end follows the member's rule directly.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstddef>
@@ -24,13 +25,10 @@
 
 #include "core/records.h"
 #include "stats/custom_stat.h"
-#include "stats/families/number_classes.h"
+#include "stats/families/element_kinds.h"
 #include "stats/number_pattern_kernels.h"
 
 namespace quintela {
-
-// The element of every byte value: the number itself, its channel or its segment.
-using TChainElements = std::array<uint8_t, 256>;
 
 // How a part of a key is written: "7" or "07".
 enum class TChainPartForm : uint8_t { Decimal, TwoDigits };
@@ -64,12 +62,15 @@ class TCustomChainStat : public TCustomStat {
                                bool exclude) const override;
 
   protected:
-    // Chains of numbers: every byte is its own element.
+    // Chains of numbers.
     TCustomChainStat(const TStatList& list, const TStatClass& statClass, int index, TChainShape shape);
+    // Chains of the elements of `kind`: the number itself, its channel or its segment.
     TCustomChainStat(const TStatList& list, const TStatClass& statClass, int index, TChainShape shape,
-                     const TChainElements& elements);
+                     const TElementKind& kind);
 
-    uint8_t Element(uint8_t number) const { return FElements[number]; }
+    // The element of a number; 0 for a number outside the game or without a class.
+    uint8_t Element(uint8_t number) const { return FKind.Of[number]; }
+    const TElementKind& Kind() const { return FKind; }
     // Whether some number 1..50 has this element (the values a member can give).
     bool IsElementOfANumber(uint16_t element) const;
 
@@ -90,30 +91,19 @@ class TCustomChainStat : public TCustomStat {
                                       TNumberPatternTest& own) const;
 
     TChainShape FShape;
-    TChainElements FElements;
+    TElementKind FKind;
     int FLoadedLast = INT_MIN;  // refIndex of the last LoadDraws
     uint64_t FPreparedFor = 0;  // selection Id of FPrepared; ids start from 1
     int FPreparedLast = INT_MIN;
     TNumberPatternTest FPrepared;
 };
 
-// Chains of classes of numbers: a number's element is its class, 0 for none.
-class TCustomChainClassesStat : public TCustomChainStat {
-  public:
-    const TNumberClasses& Classes() const { return FClasses; }
-
-  protected:
-    TCustomChainClassesStat(const TStatList& list, const TStatClass& statClass, int index, TChainShape shape,
-                            TNumberClasses classes);
-
-  private:
-    TNumberClasses FClasses;
-};
-
 // channel(n) = ceil(n / channel size), with the size copied from the registry's settings.
-class TCustomChainChannelsStat : public TCustomChainClassesStat {
+class TCustomChainChannelsStat : public TCustomChainStat {
   public:
     int ChannelSize() const { return FChannelSize; }
+    // The most numbers one channel can hold.
+    int ClassCapacity() const { return std::max(FChannelSize, 0); }
 
   protected:
     TCustomChainChannelsStat(const TStatList& list, const TStatClass& statClass, int index,
@@ -124,7 +114,11 @@ class TCustomChainChannelsStat : public TCustomChainClassesStat {
 };
 
 // segment(n) = the entry of n in the segment map copied from the registry's settings.
-class TCustomChainSegmentsStat : public TCustomChainClassesStat {
+class TCustomChainSegmentsStat : public TCustomChainStat {
+  public:
+    // A segment's capacity is not fixed.
+    int ClassCapacity() const { return 0; }
+
   protected:
     TCustomChainSegmentsStat(const TStatList& list, const TStatClass& statClass, int index,
                              TChainShape shape);

@@ -1,5 +1,7 @@
 #include "stats/families/chain_family.h"
 
+#include "stats/families/number_classes.h"
+
 namespace quintela {
 
 namespace {

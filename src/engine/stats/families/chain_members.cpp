@@ -44,21 +44,20 @@ void TCustomChainChannels2Inside::AddDrawValues(int index, int last, bool sorted
 TNumberPatternTest TCustomChainChannels2Inside::FilterTest(const TStatSelection& selected, int last) const {
     const TDrawRec lastDraw = GetDraw(last, false);
     const bool count = InsideMode() == imCount;
-    uint64_t wholeChannels = 0;  // ClassBit of the channels all of whose numbers match
+    uint64_t wholeChannels = 0;  // bit c: every number of channel c matches
     TByteSet outcomes;
     for (const TStatDraw& row : selected.Rows()) {
         if (!NumberInDraw(row.Key.P1, lastDraw)) continue;
         const auto p = static_cast<uint8_t>(row.Key.P1);
         if (count || row.Key.P2 == 0) {
-            if (Element(p) != 0) wholeChannels |= TNumberClasses::ClassBit(Element(p));
+            if (Element(p) != 0) wholeChannels |= uint64_t{1} << Element(p);
         } else if (row.Key.P2 < 256) {
             outcomes.Set(static_cast<uint8_t>(row.Key.P2));
         }
     }
-    const TByteSet property = TByteSet::Where([&](uint8_t q) {
-        return outcomes.Test(q) ||
-               (Element(q) != 0 && (wholeChannels & TNumberClasses::ClassBit(Element(q))) != 0);
-    });
+    const TByteSet inChannels = Kind().NumbersWithElementIn(wholeChannels);
+    const TByteSet property =
+        TByteSet::Where([&](uint8_t q) { return outcomes.Test(q) || inChannels.Test(q); });
     return {property, AnyNumberPattern};
 }
 

@@ -132,13 +132,13 @@ class TChainClassCountOf : public TClassesBase {
         TClassesBase::AddAllValues(last, rows);
         const auto n = static_cast<uint16_t>(CountIn(this->GetDraw(last, false)));
         const auto nBefore = static_cast<uint16_t>(K == 3 ? CountIn(this->GetDraw(last - 1, false)) : 0);
-        for (int v = 0; v <= this->Classes().Capacity; ++v)
+        for (int v = 0; v <= this->ClassCapacity(); ++v)
             this->ListValue(rows, K == 2 ? TStatKey{n, static_cast<uint16_t>(v), 0, 0}
                                          : TStatKey{nBefore, n, static_cast<uint16_t>(v), 0});
     }
     // Counts 0..5; listed outcomes go up to the class's capacity.
     bool CanHaveValue(const TStatKey& key) const override {
-        const int outcomeMost = std::max(NumsInDraw, this->Classes().Capacity);
+        const int outcomeMost = std::max(NumsInDraw, this->ClassCapacity());
         for (int part = 1; part <= 4; ++part) {
             const int most = part < K ? NumsInDraw : part == K ? outcomeMost : 0;
             if (key.Part(part) > most) return false;
