@@ -15,6 +15,7 @@
 #include "stats/families/segment_family.h"
 #include "stats/families/serial_family.h"
 #include "stats/families/sequence_family.h"
+#include "stats/families/shredding_family.h"
 #include "stats/families/sum_family.h"
 
 namespace quintela {
@@ -163,7 +164,7 @@ std::span<const TRegisteredClass> RegisteredClasses() {
         {"VRN1", &TstVarnel1::Class},
         {"VRN2", &TstVarnel2::Class},
         {"VRN3", &TstVarnel3::Class},
-        {"SHR%d", nullptr},
+        {"SHR%d", &TstShreddingStat::Class},
     }};
     return table;
 }
