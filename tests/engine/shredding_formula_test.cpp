@@ -293,6 +293,9 @@ TEST(ShreddingDigits, ValuesInAnyOrderAreThoseOfEachSetAlone) {
         {"p1/100+t1/10000+n5/(n4-p2)", 4},   // draws before
         {"n2^-2+FRAC(n1/7)-INT(n3/n4)", 5},
         {"n1/7", 5},  // the value depends on n1 only
+        // Lanes that divided by zero go on with the denominator 1: their terms must still fit
+        // (a sanitizer build catches the overflow that made no difference to the values).
+        {"(n5/0+n1^6)*(n2^5)", 2},
     };
     const std::vector<TCombRec> combs = MixedCombs(3000, 17);
     const TNumbers p = {12, 30, 7, 44, 2}, t = {5, 6, 7, 8, 9};

@@ -191,6 +191,7 @@ TEST_F(DrawsPageTest, CommandsFollowSelectionArchiveAndBusyCounter) {
         {"DrawsSorted", true, true, true},  {"DrawsImport", true, true, true},
         {"DrawsExport", false, true, true}, {"EditConfig", true, true, true},
         {"ExitProgram", true, true, true},  {"ViewColorDraws", true, true, true},
+        {"EditShredding", true, true, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Enabled(c.Name), c.EmptyArchive) << c.Name << " on an empty archive";

@@ -138,7 +138,7 @@ TEST_F(MainWindowTest, MenusHoldTheCommandsInTheirOrder) {
         last = at;
     }
     for (const char* name : {"DrawsAdd", "DrawsEdit", "DrawsDel", "DrawsInfo", "DrawsSorted", "DrawsImport",
-                             "DrawsExport", "EditConfig", "ExitProgram", "ViewColorDraws", "ViewColorCombs",
+                             "DrawsExport", "EditConfig", "EditShredding", "ExitProgram", "ViewColorDraws", "ViewColorCombs",
                              "AutoSelfUpdate", "AutoDownload0", "AutoDownload1", "AutoDownload2"})
         EXPECT_FALSE(Action(name)->associatedObjects().isEmpty()) << name << " is in a menu";
     EXPECT_EQ(Action("DrawsInfo")->text(), "Сведения о тираже");

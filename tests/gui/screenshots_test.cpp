@@ -7,6 +7,7 @@
 #include <QTableWidget>
 
 #include "app/engine.h"
+#include "app/shredding_apply.h"
 #include "archive/draws_csv.h"
 #include "gui_fixture.h"
 #include "settings/stakes_file_handle.h"
@@ -57,6 +58,11 @@ TEST_F(Screenshots, MainWindowAndDialogs) {
         d.reject();
     });
     Window->Actions().Trigger("EditConfig");
+    Script.HandleDialog([](QDialog& d) {
+        Save(d, "shredding-dialog");
+        d.reject();
+    });
+    Window->Actions().Trigger("EditShredding");
 
     Window->Actions().Trigger("ViewColorDraws");
     Save(*Window, "main-window-no-colours");
@@ -74,6 +80,11 @@ TEST_F(Screenshots, MainWindowAndDialogs) {
         "файл \"Quintela_5r50.lsk\" занят другой копией программы (Resource temporarily unavailable)")));
     refusal->show();
     Save(*refusal, "exclusive-access-error");
+    if (const auto error = CheckShreddingSettings({{{{"(n1+n2+n3)/(n4+n5", 2}, {"n4+n5", 2}, {"n1", 2}}}})) {
+        auto formulaError = MakeMessageBox(Window.get(), TMessageKind::Error, MessageText(error->Message));
+        formulaError->show();
+        Save(*formulaError, "shredding-formula-error");
+    }
     auto question = MakeQuestionBox(Window.get(), MessageTitle(TMessageKind::Caution),
                                     ToQ(TDrawsArchive::DeleteQuestion(3)), false);
     question->show();

@@ -61,8 +61,9 @@ class TPageHost {
     virtual bool IsPageShown(const TMainPage& page) const = 0;
     // Every part repaints (view options changed).
     virtual void RepaintViews() = 0;
-    // After the parameters dialog (ApplyConfigData has rebuilt the registry where needed and
-    // run the prefetch maintenance): the parts' ConfigChanged, then the views' forced refresh.
+    // After the parameters or the shredding dialog (ApplyConfigData or ApplyShreddingSettings
+    // has rebuilt the registry where needed and run the prefetch maintenance): the parts'
+    // ConfigChanged, then the views' forced refresh.
     virtual void ApplyConfigChange(int changeMask) = 0;
 
     // Keys of the main window's section of the layout file; every write is on disk at once.

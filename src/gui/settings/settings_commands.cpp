@@ -6,8 +6,10 @@
 #include "app/config_apply.h"
 #include "app/engine.h"
 #include "app/main_menus.h"
+#include "app/shredding_apply.h"
 #include "settings/config_dialog.h"
 #include "settings/main_window_keys.h"
+#include "settings/shredding_dialog.h"
 #include "support/action_registry.h"
 #include "support/dialogs.h"
 
@@ -23,6 +25,8 @@ void TSettingsCommands::CreateActions() {
     TMainMenus& menus = Host().Menus();
 
     menus.Add(menus::File, actions.Add(TActionSpec("EditConfig", "Параметры", [this] { EditConfig(); })));
+    menus.Add(menus::File,
+              actions.Add(TActionSpec("EditShredding", "Формулы шинковки", [this] { EditShredding(); })));
     menus.AddSeparator(menus::File);
     menus.Add(menus::File, actions.Add(TActionSpec("ExitProgram", "Выход", [this] {
                                            Host().Window()->close();
@@ -70,6 +74,14 @@ void TSettingsCommands::EditConfig() {
     TConfigDialog dialog(Host().Window(), engine.Settings().Config());
     if (ExecModal(dialog) != QDialog::Accepted) return;
     const int mask = ApplyConfigData(engine, dialog.Result());
+    Host().ApplyConfigChange(mask);
+}
+
+void TSettingsCommands::EditShredding() {
+    TEngine& engine = Host().Engine();
+    TShreddingDialog dialog(Host().Window(), engine.Settings().Shredding());
+    if (ExecModal(dialog) != QDialog::Accepted) return;
+    const int mask = ApplyShreddingSettings(engine, dialog.Result());
     Host().ApplyConfigChange(mask);
 }
 

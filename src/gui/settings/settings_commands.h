@@ -1,4 +1,4 @@
-// The program-wide commands: the parameters dialog, exit, and the option switches that are
+// The program-wide commands: the parameters and shredding dialogs, exit, and the option switches that are
 // written to the layout file the moment they change.
 #pragma once
 #include "app/main_part.h"
@@ -15,6 +15,7 @@ class TSettingsCommands : public TMainPart {
 
   private:
     void EditConfig();
+    void EditShredding();
     // A command that flips a boolean key of the layout file and shows it with a check mark.
     TActionSpec LayoutSwitch(const QString& name, const QString& caption, main_window_keys::TBoolKey key);
 };

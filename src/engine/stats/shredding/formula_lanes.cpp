@@ -39,6 +39,10 @@ uint64_t Plus(uint64_t a, uint64_t b) {
     return std::min(a + b, BoundLimit + 1);
 }  // both at most the limit + 1
 
+// A lane that divides by zero goes on with the denominator 1, so a denominator's bound is 1
+// at least, even where every divisor could be 0.
+uint64_t AtLeastOne(uint64_t den) { return std::max<uint64_t>(den, 1); }
+
 uint64_t PowerOf(uint64_t base, int k) {
     uint64_t r = 1;
     for (int i = 0; i < k; ++i) r = Times(r, base);
@@ -83,13 +87,14 @@ std::optional<TPlannedStep> PlanStep(const TFormulaProgram& program, const TForm
             if (whole) return TPlannedStep{TFormulaLaneOp::WholeMultiply, {Times(a.Num, b.Num), 1, true}};
             return TPlannedStep{TFormulaLaneOp::Multiply, {Times(a.Num, b.Num), Times(a.Den, b.Den), false}};
         case TFormulaOp::Divide:
-            return TPlannedStep{TFormulaLaneOp::Divide, {Times(a.Num, b.Den), Times(a.Den, b.Num), false}};
+            return TPlannedStep{TFormulaLaneOp::Divide,
+                                {Times(a.Num, b.Den), AtLeastOne(Times(a.Den, b.Num)), false}};
         case TFormulaOp::Power: {
             const std::optional<int> k = SmallWholeConstant(program, step.Right);
             if (!k) return std::nullopt;
             const int n = std::abs(*k);
             const TBound bound = *k >= 0 ? TBound{PowerOf(a.Num, n), PowerOf(a.Den, n), a.Whole}
-                                         : TBound{PowerOf(a.Den, n), PowerOf(a.Num, n), false};
+                                         : TBound{PowerOf(a.Den, n), AtLeastOne(PowerOf(a.Num, n)), false};
             return TPlannedStep{TFormulaLaneOp::Power, bound, static_cast<int8_t>(*k)};
         }
         case TFormulaOp::Function:
