@@ -116,6 +116,21 @@ TEST_F(CliStatsTest, MethodsListTheSecondFamiliesInOrder) {
               std::string::npos);
 }
 
+// The whole registry under the default settings: 219 entries of the 140 classes offered; the
+// shredding entries show their formulas, also after the settings file changes them.
+TEST_F(CliStatsTest, MethodsListEveryEntryWithTheShreddingFormulas) {
+    const TRun run = Run({"methods"});
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    EXPECT_EQ(SplitLines(run.Out).size(), 219u);
+    EXPECT_NE(run.Out.find("218\tSHR3\tshr\tSNG\t{ shr } Метод шинковки 3: (n1+n2)/(n3+n4+n5) [ SNG ]\n"),
+              std::string::npos);
+    test::WriteFileBytes(Dir / "Quintela_5r50.ini", "[SHREDDING]\r\nFormula1=n1*N2/(p1+1)\r\n");
+    const TRun changed = Run({"methods"});
+    ASSERT_EQ(changed.Code, 0) << changed.Err;
+    EXPECT_NE(changed.Out.find("\tSHR1\tshr\tSNG\t{ shr } Метод шинковки 1: n1*N2/(p1+1) [ SNG ]\n"),
+              std::string::npos);
+}
+
 // The indexed channel, column and row methods follow the settings file of the folder.
 TEST_F(CliStatsTest, MethodsFollowTheMatrixAndChannelSettings) {
     auto indexed = [](const std::string& out) {

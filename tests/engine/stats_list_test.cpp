@@ -22,13 +22,14 @@ std::vector<std::string> ListedCodes(const TStatList& list, bool graphOnly = fal
 TEST(StatClassTable, HoldsEveryCodeOnceAndEachClassAtItsCode) {
     const auto table = RegisteredClasses();
     ASSERT_EQ(table.size(), 143u);
-    std::set<std::string> codes;
+    std::set<std::string> codes, unavailable;
     for (const TRegisteredClass& r : table) {
         EXPECT_TRUE(codes.insert(r.CodeFormat).second) << r.CodeFormat;
-        if (r.Class) {
-            EXPECT_EQ(r.Class->CodeFormat(), r.CodeFormat);
-        }
+        ASSERT_NE(r.Class, nullptr) << r.CodeFormat << " is not built";
+        EXPECT_EQ(r.Class->CodeFormat(), r.CodeFormat);
+        if (!r.Class->IsAvailable()) unavailable.insert(r.CodeFormat);
     }
+    EXPECT_EQ(unavailable, (std::set<std::string>{"KNO2", "KNO3", "KNO4"}));
     EXPECT_EQ(std::string(table.front().CodeFormat), "NUMS");
     EXPECT_EQ(std::string(table[101].CodeFormat), "POS%d");
     EXPECT_EQ(std::string(table.back().CodeFormat), "SHR%d");
