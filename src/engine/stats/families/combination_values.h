@@ -18,13 +18,8 @@ class TCustomCombValuesStat : public TCustomStat {
 };
 
 // The five numbers as read.
-struct TNumberElements {
+struct TNumberElements : TElementKindDefaults {
     static constexpr int Count = NumsInDraw;
-    static constexpr bool PrefixDecidesAllButLast = true;
-    template <typename TStat>
-    static constexpr bool FifthNumberCounts(const TStat&) {
-        return true;
-    }
     template <typename TStat>
     static void Of(const TStat&, const uint8_t* nums, TTupleElementValues& out) {
         for (int i = 0; i < Count; ++i) out[i] = nums[i];
@@ -37,9 +32,8 @@ struct TNumberElements {
 
 // The K numbers from the object's position (its index, 1..6 - K) on; none for another index.
 template <int K>
-struct TPositionElements {
+struct TPositionElements : TElementKindDefaults {
     static constexpr int Count = K;
-    static constexpr bool PrefixDecidesAllButLast = true;
     static constexpr int FirstPositions = NumsInDraw - K + 1;
     template <typename TStat>
     static bool FifthNumberCounts(const TStat& stat) {
@@ -64,13 +58,9 @@ struct TPositionElements {
 
 // The five numbers in ascending order, whatever the order read: every element may change
 // with the fifth number.
-struct TAscendingNumberElements {
+struct TAscendingNumberElements : TElementKindDefaults {
     static constexpr int Count = NumsInDraw;
     static constexpr bool PrefixDecidesAllButLast = false;
-    template <typename TStat>
-    static constexpr bool FifthNumberCounts(const TStat&) {
-        return true;
-    }
     template <typename TStat>
     static void Of(const TStat&, const uint8_t* nums, TTupleElementValues& out) {
         for (int i = 0; i < Count; ++i) out[i] = nums[i];

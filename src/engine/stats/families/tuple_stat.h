@@ -59,14 +59,19 @@ using TTupleElementValues = std::array<uint16_t, NumsInDraw>;
 // combinations with equal first four numbers; when FifthNumberCounts(stat) is false they
 // decide the last one too.
 
-// The differences between neighbours, |x2 - x1| .. |x5 - x4|.
-struct TDifferenceElements {
-    static constexpr int Count = NumsInDraw - 1;
+// What most element kinds answer: the first four numbers decide every element but the last,
+// and the fifth number decides the last.
+struct TElementKindDefaults {
     static constexpr bool PrefixDecidesAllButLast = true;
     template <typename TStat>
     static constexpr bool FifthNumberCounts(const TStat&) {
         return true;
     }
+};
+
+// The differences between neighbours, |x2 - x1| .. |x5 - x4|.
+struct TDifferenceElements : TElementKindDefaults {
+    static constexpr int Count = NumsInDraw - 1;
     template <typename TStat>
     static void Of(const TStat&, const uint8_t* nums, TTupleElementValues& out) {
         for (int i = 0; i < Count; ++i) out[i] = Difference(nums[i], nums[i + 1]);
@@ -82,13 +87,8 @@ struct TDifferenceElements {
 
 // The class of each number on an axis of class_bases.h.
 template <typename TAxis>
-struct TClassElements {
+struct TClassElements : TElementKindDefaults {
     static constexpr int Count = NumsInDraw;
-    static constexpr bool PrefixDecidesAllButLast = true;
-    template <typename TStat>
-    static constexpr bool FifthNumberCounts(const TStat&) {
-        return true;
-    }
     template <typename TStat>
     static void Of(const TStat& stat, const uint8_t* nums, TTupleElementValues& out) {
         for (int i = 0; i < Count; ++i) out[i] = ClassOf(stat, nums[i]);
