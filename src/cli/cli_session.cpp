@@ -25,16 +25,17 @@ void TCliUserPort::ShowMessage(TMessageKind kind, const std::string& text) {
 TCliSession::TCliSession(TCliContext& ctx)
     : FPort(ctx.Err), FEngine(std::make_unique<TEngine>(ctx.Dir, &FPort)) {
     try {
-        FEngine->StakesFile().Open(FEngine->DataFile(".lsk"));
+        FEngine->Stakes().Open(FEngine->DataFile(".lsk"));
     } catch (const EQuintelaError& e) {
         throw EQuintelaError(ConsoleText(e.what()));
     }
+    FEngine->Stakes().LoadAtStartup();
     FEngine->Settings().LoadSettings();
     FEngine->Archive().LoadDrawsFile();
     FOpenErrors = FPort.ErrorCount();
 }
 
-TCliSession::~TCliSession() { FEngine->StakesFile().Close(); }
+TCliSession::~TCliSession() { FEngine->Stakes().Close(); }
 
 void TCliSession::RequireCleanOpen() const {
     if (FOpenErrors > 0)

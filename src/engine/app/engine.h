@@ -12,6 +12,7 @@
 #include "settings/layout_file.h"
 #include "settings/settings_file.h"
 #include "settings/stakes_file_handle.h"
+#include "stakes/stakes_file.h"
 #include "stats/stat_list.h"
 #include "stats/stats_view.h"
 #include "support/busy_counter.h"
@@ -41,6 +42,7 @@ public:
     TSettingsFile& Settings() { return FSettings; }
     TLayoutFile& Layout() { return FLayout; }
     TStakesFileHandle& StakesFile() { return FStakesFile; }
+    TStakesFile& Stakes() { return FStakes; }
     TCombStore& Combs() { return FCombs; }
     TStatList& Stats() { return FStats; }
     TStatsView& StatsView() { return FStatsView; }
@@ -56,6 +58,7 @@ private:
     TSettingsFile FSettings{DataFile(".ini"), DataFile(".private"), FBusy, FPort};
     TLayoutFile FLayout{DataFile(".frm")};
     TStakesFileHandle FStakesFile;
+    TStakesFile FStakes{FStakesFile, FBusy, FPort};
     TCombStore FCombs{FBusy, FPort};
     TStatList FStats{FSettings, FPort, FArchive.Draws()};
     TStatsView FStatsView{FStats, FBusy, FPort};

@@ -116,11 +116,12 @@ TPhase2Result TStartupSequence::RunPhase2Steps() {
     FEngine.Archive().SetDrawsOffset(0);
 
     try {
-        FEngine.StakesFile().Open(FEngine.DataFile(".lsk"));
+        FEngine.Stakes().Open(FEngine.DataFile(".lsk"));
     } catch (const EQuintelaError& e) {
         FEngine.Port().ShowMessage(TMessageKind::Error, e.what());
         return TPhase2Result::EndProgram;
     }
+    FEngine.Stakes().LoadAtStartup();
 
     FEngine.Archive().LoadDrawsFile();
     Call(Hooks.BuildCombinationList);
@@ -181,7 +182,7 @@ void TStartupSequence::RunShutdown() {
     }
     Call(Hooks.FreeCombinationLists);
     FEngine.Archive().ClearDraws();
-    FEngine.StakesFile().Close();
+    FEngine.Stakes().SaveAtShutdown();
     Call(Hooks.ClearRatings);
     Call(Hooks.ClearRegularTables);
 }

@@ -70,4 +70,9 @@ void TStakesFileHandle::Close() {
     FDescriptor = -1;
 }
 
+void TStakesFileHandle::AdoptReplacement(int descriptor) {
+    Close();
+    FDescriptor = descriptor;
+}
+
 }  // namespace quintela

@@ -23,9 +23,12 @@ class TStakesFileHandle {
     // when any of it fails; the reason is also kept in LastSystemError().
     void Open(const std::filesystem::path& path);
     void Close();
+    // Takes over an open, already locked descriptor of a file that was just renamed over
+    // Path(): the lock passes from the old file to the new one without a moment unlocked.
+    void AdoptReplacement(int descriptor);
     bool IsOpen() const { return FDescriptor >= 0; }
-    // The open descriptor, for reading and writing the stakes records in place. Replacing the
-    // file by a rename would lose the lock, so the stakes are written through it.
+    // The open descriptor, for reading and writing the stakes records in place. A rewrite
+    // locks its new file before renaming it over this one and hands it to AdoptReplacement.
     int Descriptor() const { return FDescriptor; }
     const std::filesystem::path& Path() const { return FPath; }
     const std::string& LastSystemError() const { return FLastSystemError; }

@@ -1,0 +1,266 @@
+#include "stakes/stakes_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+
+#include "core/draw_routines.h"
+#include "core/errors.h"
+#include "stakes/record_io.h"
+
+namespace quintela {
+
+namespace {
+
+constexpr int64_t RecordBytes = static_cast<int64_t>(StakeRecordSize);
+// Pending appends are written once they reach this many records, so one huge command does
+// not hold them all in memory.
+constexpr size_t PendingLimit = 4096 * StakeRecordSize;
+
+const char* const ReadRecordFailure = "Ошибка чтения записи из файла ставок!\r\r%s";
+const char* const AppendFailure = "Ошибка добавления записи в файл ставок!\r\r%s";
+const char* const FindFailure = "Ошибка поиска записи в файле ставок!\r\r%s";
+const char* const WriteFailure = "Ошибка записи в файл ставок!\r\r%s";
+
+std::string RecordNotFound(int64_t index) {
+    return "Запись со индексом " + std::to_string(index) + " в файле данных не найдена!";
+}
+
+}  // namespace
+
+TStakesFile::TStakesFile(TStakesFileHandle& handle, TBusyCounter& busy, IUserPort*& port)
+    : FHandle(handle), FBusy(busy), FPort(port), FRename(::rename) {}
+
+TStakesFile::~TStakesFile() {
+    // What a command left pending must not be lost when the engine goes away.
+    if (IsOpen() && !FPending.empty()) Flush();
+}
+
+bool TStakesFile::Reporting(const char* resourceText, const std::function<void()>& body) {
+    try {
+        body();
+        return true;
+    } catch (const std::exception& e) {
+        Port().ShowMessage(TMessageKind::Error, FormatFailure(resourceText, e.what()));
+        return false;
+    }
+}
+
+void TStakesFile::RequireOpen() const {
+    if (!IsOpen() || !FUsable) throw EQuintelaError("Файл ставок не открыт!");
+}
+
+int64_t TStakesFile::RecordCount() const {
+    return FFileRecords + static_cast<int64_t>(FPending.size() / StakeRecordSize);
+}
+
+void TStakesFile::ResetFileState() {
+    FPending.clear();
+    FFileRecords = IsOpen() ? FileSizeOf(FHandle.Descriptor()) / RecordBytes : 0;
+    DropCache();
+    FIndex.Clear();
+    FIndexBuilt = false;
+}
+
+bool TStakesFile::Close() {
+    const bool flushed = IsOpen() ? Reporting(WriteFailure, [&] { FlushPending(); }) : true;
+    FHandle.Close();
+    FPending.clear();
+    FFileRecords = 0;
+    FUsable = false;
+    DropCache();
+    FIndex.Clear();
+    FIndexBuilt = false;
+    return flushed;
+}
+
+bool TStakesFile::Reopen() {
+    return Reporting(WriteFailure, [&] {
+        RequireOpen();
+        FlushPending();
+        SyncFile(FHandle.Descriptor());
+        DropCache();
+    });
+}
+
+// ---- records ------------------------------------------------------------------------------
+
+int64_t TStakesFile::ToIndex(TStakeOrigin origin, int64_t index) const {
+    return origin == TStakeOrigin::Start ? index : RecordCount() + index;
+}
+
+TStakeRecord TStakesFile::ReadRecord(int64_t index) {
+    TStakeRecord record;
+    if (index >= FFileRecords) {
+        const size_t at = static_cast<size_t>(index - FFileRecords) * StakeRecordSize;
+        std::memcpy(&record, FPending.data() + at, StakeRecordSize);
+        return record;
+    }
+    if (!ReadAt(FHandle.Descriptor(), index * RecordBytes, &record, StakeRecordSize))
+        throw EQuintelaError(RecordNotFound(index));
+    return record;
+}
+
+bool TStakesFile::Read(TStakeOrigin origin, int64_t index, TStakeRecord& record) {
+    record = TStakeRecord{};
+    return Reporting(ReadRecordFailure, [&] {
+        RequireOpen();
+        if (FCacheValid && FCacheOrigin == origin && FCacheIndex == index) {
+            record = FCacheRecord;
+            return;
+        }
+        const int64_t at = ToIndex(origin, index);
+        if (at < 0 || at >= RecordCount()) throw EQuintelaError(RecordNotFound(index));
+        record = ReadRecord(at);
+        FCacheValid = true;
+        FCacheOrigin = origin;
+        FCacheIndex = index;
+        FCacheRecord = record;
+    });
+}
+
+bool TStakesFile::Write(TStakeOrigin origin, int64_t index, const TStakeRecord& record) {
+    return Reporting(AppendFailure, [&] {
+        RequireOpen();
+        const int64_t at = ToIndex(origin, index);
+        if (at < 0 || at > RecordCount()) throw EQuintelaError(RecordNotFound(index));
+        DropCache();
+        if (at == RecordCount()) {
+            AppendRecord(record);
+            FlushUnlessBatched();
+            return;
+        }
+        // A record written in place may change its draw or numbers; the index is built anew
+        // when it is next asked.
+        FIndex.Clear();
+        FIndexBuilt = false;
+        if (at >= FFileRecords) {
+            std::memcpy(FPending.data() + static_cast<size_t>(at - FFileRecords) * StakeRecordSize, &record,
+                        StakeRecordSize);
+            return;
+        }
+        WriteAt(FHandle.Descriptor(), at * RecordBytes, &record, StakeRecordSize);
+    });
+}
+
+void TStakesFile::AppendRecord(const TStakeRecord& record) {
+    DropCache();
+    FPending.append(reinterpret_cast<const char*>(&record), StakeRecordSize);
+    if (FIndexBuilt && IsStakeRow(record)) FIndex.Add(record);
+    if (FPending.size() >= PendingLimit) FlushPending();
+}
+
+void TStakesFile::FlushPending() {
+    if (FPending.empty()) return;
+    const int fd = FHandle.Descriptor();
+    try {
+        WriteAt(fd, FFileRecords * RecordBytes, FPending.data(), FPending.size());
+    } catch (...) {
+        // A torn tail would make the whole file look like an old version at the next start.
+        try {
+            TruncateFile(fd, FFileRecords * RecordBytes);
+        } catch (...) {
+        }
+        FPending.clear();
+        FIndex.Clear();
+        FIndexBuilt = false;
+        DropCache();
+        throw;
+    }
+    FFileRecords += static_cast<int64_t>(FPending.size() / StakeRecordSize);
+    FPending.clear();
+}
+
+void TStakesFile::FlushUnlessBatched() {
+    if (FBatchDepth == 0) FlushPending();
+}
+
+bool TStakesFile::Flush() {
+    if (FPending.empty()) return true;
+    return Reporting(AppendFailure, [&] { FlushPending(); });
+}
+
+bool TStakesFile::AppendStake(const TStakeRecord& record, int draws) {
+    return Reporting(AppendFailure, [&] {
+        RequireOpen();
+        if (record.Checked != 0) throw EQuintelaError("Добавление в конец файла уже проверенной ставки!");
+        if (draws <= 1) {
+            AppendRecord(record);
+        } else {
+            for (int i = 0; i < draws; ++i) {
+                if (RecordCount() > 0 && ReadRecord(RecordCount() - 1).Draw > 0) AppendRecord(MakeSeparatorRecord());
+                TStakeRecord copy = record;
+                copy.Draw = record.Draw + i;
+                AppendRecord(copy);
+            }
+        }
+        FlushUnlessBatched();
+    });
+}
+
+bool TStakesFile::AppendSeparatorIfNeeded() {
+    return Reporting(AppendFailure, [&] {
+        RequireOpen();
+        if (RecordCount() > 0 && ReadRecord(RecordCount() - 1).Draw > 0) AppendRecord(MakeSeparatorRecord());
+        FlushUnlessBatched();
+    });
+}
+
+void TStakesFile::ForEachRecord(const std::function<void(int64_t, const TStakeRecord&)>& visit) {
+    constexpr int64_t Chunk = 4096;
+    std::string buffer;
+    TStakeRecord record;
+    for (int64_t start = 0; start < FFileRecords; start += Chunk) {
+        const int64_t n = std::min(Chunk, FFileRecords - start);
+        buffer.resize(static_cast<size_t>(n) * StakeRecordSize);
+        if (!ReadAt(FHandle.Descriptor(), start * RecordBytes, buffer.data(), buffer.size()))
+            throw EQuintelaError(RecordNotFound(start));
+        for (int64_t i = 0; i < n; ++i) {
+            std::memcpy(&record, buffer.data() + static_cast<size_t>(i) * StakeRecordSize, StakeRecordSize);
+            visit(start + i, record);
+        }
+    }
+    for (int64_t i = FFileRecords; i < RecordCount(); ++i) visit(i, ReadRecord(i));
+}
+
+void TStakesFile::EnsureIndex() {
+    if (FIndexBuilt) return;
+    FIndex.Clear();
+    ForEachRecord([&](int64_t, const TStakeRecord& record) {
+        if (IsStakeRow(record)) FIndex.Add(record);
+    });
+    FIndexBuilt = true;
+}
+
+bool TStakesFile::FindStake(int32_t draw, const TNumberSet& numbers) {
+    bool found = false;
+    const bool ok = Reporting(FindFailure, [&] {
+        RequireOpen();
+        EnsureIndex();
+        found = FIndex.Contains(draw, numbers);
+    });
+    return ok && found;
+}
+
+TRecentDraws TStakesFile::CountRecentDraws(int limit) {
+    TRecentDraws result;
+    Reporting(ReadRecordFailure, [&] {
+        RequireOpen();
+        std::optional<int32_t> lastCounted;
+        for (int64_t i = RecordCount() - 1; i >= 0; --i) {
+            const TStakeRecord record = ReadRecord(i);
+            if (record.Draw <= 0 || record.Checked == 0 || record.Matched.Count < 0) continue;
+            if (lastCounted && *lastCounted == record.Draw) continue;
+            if (result.Count >= limit) {
+                result.FirstIndex = i + 1;
+                return;
+            }
+            ++result.Count;
+            lastCounted = record.Draw;
+        }
+        result.FirstIndex = 0;
+    });
+    return result;
+}
+
+}  // namespace quintela

@@ -1,0 +1,139 @@
+// The stakes file Quintela_5r50.lsk: fixed 312-byte records without a header, open and
+// locked for the whole run. Stakes are appended at the end, changed in place only by checking
+// and removed only by rewriting the whole file beside the old one and renaming it over it.
+//
+// Appends are kept in memory and written at the end of the operation that made them (or of
+// the batch around several operations), so the file is whole between commands.
+//
+// Public operations report their own failures through the user port, as the message texts
+// below say, and return false; none throws.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "settings/stakes_file_handle.h"
+#include "stakes/stake_index.h"
+#include "stakes/stake_keep_rules.h"
+#include "stakes/stake_record.h"
+#include "support/busy_counter.h"
+#include "support/user_port.h"
+
+namespace quintela {
+
+enum class TStakeOrigin { Start, End };
+
+struct TRecentDraws {
+    int Count = 0;
+    // The record the forward scan of the most recent draws starts at.
+    int64_t FirstIndex = 0;
+};
+
+class TStakesFile {
+  public:
+    TStakesFile(TStakesFileHandle& handle, TBusyCounter& busy, IUserPort*& port);
+    ~TStakesFile();
+    TStakesFile(const TStakesFile&) = delete;
+    TStakesFile& operator=(const TStakesFile&) = delete;
+
+    // ---- open and close ---------------------------------------------------------------
+    // Opens and locks the file (TStakesFileHandle::Open; throws its message). A temporary
+    // file left by an interrupted rewrite becomes the stakes file when it is the only copy.
+    void Open(const std::filesystem::path& path);
+    // Writes what is pending and closes; "Ошибка записи в файл ставок!\r\r%s" on failure.
+    bool Close();
+    // Makes sure every write is on disk. The file is not closed in between: closing would
+    // drop the lock that keeps a second copy of the program out.
+    bool Reopen();
+    bool IsOpen() const { return FHandle.IsOpen(); }
+    // The temporary file of rewrites: the stakes file's name with the extension ".~tmp".
+    std::filesystem::path TempPath() const;
+
+    // Start-up: checks the version. A file whose size is not a multiple of 312 or whose first
+    // record is not version 2 is copied aside (the warning names the copy) and then emptied;
+    // when the copy cannot be made the file is left alone and closed for this run.
+    bool LoadAtStartup();
+    bool SaveAtShutdown();
+
+    // ---- records ----------------------------------------------------------------------
+    bool HasRecords() const { return IsOpen() && RecordCount() > 0; }
+    int64_t RecordCount() const;
+    // From the start: record index; from the end: -1 is the last record. record is zeroed
+    // first and stays zero on failure.
+    bool Read(TStakeOrigin origin, int64_t index, TStakeRecord& record);
+    // A position equal to the record count appends.
+    bool Write(TStakeOrigin origin, int64_t index, const TStakeRecord& record);
+
+    // Appends the stake for draws record.Draw .. record.Draw + draws - 1; with more than one
+    // draw each copy gets a separator before it unless the file already ends with one.
+    bool AppendStake(const TStakeRecord& record, int draws = 1);
+    bool AppendSeparatorIfNeeded();
+    bool FindStake(int32_t draw, const TNumberSet& numbers);
+    TRecentDraws CountRecentDraws(int limit);
+
+    // ---- rewrites ---------------------------------------------------------------------
+    // Rows are 1-based record numbers.
+    bool DeleteRows(int64_t firstRow, int64_t lastRow);
+    bool DeleteByMatches(TMatchCondition condition, int value);
+    bool Clear();
+
+    // ---- batches of appends -----------------------------------------------------------
+    // Writes the pending appends now; "Ошибка добавления записи в файл ставок!\r\r%s".
+    bool Flush();
+    // Inside a batch the operations leave their appends pending; the batch's end writes them.
+    class TBatch {
+      public:
+        explicit TBatch(TStakesFile& file) : FFile(file) { ++FFile.FBatchDepth; }
+        ~TBatch() {
+            if (--FFile.FBatchDepth == 0) FFile.Flush();
+        }
+        TBatch(const TBatch&) = delete;
+        TBatch& operator=(const TBatch&) = delete;
+
+      private:
+        TStakesFile& FFile;
+    };
+
+    // Tests replace the rename of rewrites to make it fail.
+    using TRenameFunction = std::function<int(const char* from, const char* to)>;
+    void SetRenameFunction(TRenameFunction rename) { FRename = std::move(rename); }
+
+  private:
+    IUserPort& Port() const { return *FPort; }
+    // Runs body; an exception is shown as FormatFailure(resourceText, what) and gives false.
+    bool Reporting(const char* resourceText, const std::function<void()>& body);
+
+    void RequireOpen() const;
+    int64_t ToIndex(TStakeOrigin origin, int64_t index) const;
+    TStakeRecord ReadRecord(int64_t index);
+    void AppendRecord(const TStakeRecord& record);
+    void FlushPending();
+    void FlushUnlessBatched();
+    void DropCache() { FCacheValid = false; }
+    // Every record from the first, read in large blocks.
+    void ForEachRecord(const std::function<void(int64_t, const TStakeRecord&)>& visit);
+    void EnsureIndex();
+    void ResetFileState();
+    void CheckVersionOrReset();
+    std::filesystem::path BackupOldFile();
+    void Rewrite(const std::function<bool(int64_t, const TStakeRecord&)>& dropped);
+
+    TStakesFileHandle& FHandle;
+    TBusyCounter& FBusy;
+    IUserPort*& FPort;
+    bool FUsable = false;           // false until loaded, and when an old file could not be set aside
+    int64_t FFileRecords = 0;       // records on disk
+    std::string FPending;           // appended records not yet written
+    int FBatchDepth = 0;
+    bool FCacheValid = false;
+    TStakeOrigin FCacheOrigin = TStakeOrigin::Start;
+    int64_t FCacheIndex = 0;
+    TStakeRecord FCacheRecord;
+    bool FIndexBuilt = false;
+    TStakeIndex FIndex;
+    TRenameFunction FRename;
+};
+
+}  // namespace quintela
