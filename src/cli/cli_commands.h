@@ -14,5 +14,6 @@ int CmdScenario(TCliContext& ctx);
 int CmdCombs(TCliContext& ctx);
 int CmdBench(TCliContext& ctx);
 int CmdNorms(TCliContext& ctx);
+int CmdStakes(TCliContext& ctx);
 
 }  // namespace quintela::cli

@@ -20,6 +20,10 @@ const std::vector<TCliCommand>& Commands() {
          CmdCombs},
         {"bench", "bench [--runs N] [CASE... | fullset:CODE | filter:CODE | view:CODE]", CmdBench},
         {"norms", "norms [--force] [--mask M]", CmdNorms},
+        {"stakes",
+         "stakes list | add DRAW NUMBERS [--draws N] [--comment TEXT] | delete --rows A-B | "
+         "delete --matches COND VALUE | clear",
+         CmdStakes},
     };
     return commands;
 }

@@ -129,6 +129,10 @@ def cli_paths(work, cli, csv):
         with_half_archive(folder)
         (folder / "saved.lcv").write_bytes(OLD_COMBS_FILE)
 
+    def with_stakes(folder):
+        # 40,000 records (a stake and a separator for each of 20,000 draws), about 12 MB.
+        run([cli, "--dir", folder, "stakes", "add", "1", "1,2,3,4,5", "--draws", "20000", "--comment", "crash"])
+
     def norm_files(folder):
         return sorted(f"Prefetchs/{f.name}" for f in (folder / "Prefetchs").iterdir() if f.suffix == ".dfc")
 
@@ -139,6 +143,8 @@ def cli_paths(work, cli, csv):
         ("combs-save", lambda: CliPath("combs-save", work, cli,
                                        ["combs", "--gen", "0", "--save", lambda f: str(f / "saved.lcv")],
                                        with_old_combs, lambda f: ["saved.lcv"])),
+        ("stakes-delete", lambda: CliPath("stakes-delete", work, cli, ["stakes", "delete", "--rows", "1-10"],
+                                          with_stakes, lambda f: ["Quintela_5r50.lsk"])),
     ]
 
 

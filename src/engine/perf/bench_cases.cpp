@@ -7,6 +7,7 @@ std::vector<TBenchCase> BenchCases() {
     AppendCombsBenchCases(cases);
     AppendNormsBenchCases(cases);
     AppendArchiveBenchCases(cases);
+    AppendStakesBenchCases(cases);
     return cases;
 }
 

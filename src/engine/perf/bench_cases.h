@@ -46,5 +46,6 @@ TBenchCase FilterBenchCase(std::string name, std::string code, std::shared_ptr<s
 void AppendCombsBenchCases(std::vector<TBenchCase>& cases);
 void AppendNormsBenchCases(std::vector<TBenchCase>& cases);
 void AppendArchiveBenchCases(std::vector<TBenchCase>& cases);
+void AppendStakesBenchCases(std::vector<TBenchCase>& cases);
 
 }  // namespace quintela
