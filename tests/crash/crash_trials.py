@@ -174,7 +174,8 @@ def trial(path, index, rng):
         else:
             what = "missing" if data is None else f"{len(data)} bytes, none of the versions"
             outcome["damaged"].append(f"{name}: {what}")
-    outcome["stray"] = sum(1 for f in folder.rglob("*") if ".tmp" in f.name)
+    # "*.tmpXXXXXX" beside a file saved whole, "Quintela_5r50.~tmp" beside the stakes file.
+    outcome["stray"] = sum(1 for f in folder.rglob("*") if ".tmp" in f.name or f.suffix == ".~tmp")
     shutil.rmtree(folder)
     return outcome
 
