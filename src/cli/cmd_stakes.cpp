@@ -55,8 +55,8 @@ int Add(TCliContext& ctx) {
     session.RequireCleanOpen();
     TEngine& engine = session.Engine();
     const auto cost = static_cast<int64_t>(-engine.Stats().StakeProfit(numbers->Count, -1));
-    const TStakeRecord record =
-        MakeStakeRecord(StakeKindManual, draw, *numbers, static_cast<int32_t>(engine.Combs().CombsCount()), cost, comment);
+    const TStakeRecord record = MakeStakeRecord(
+        StakeKindManual, draw, *numbers, static_cast<int32_t>(engine.Combs().CombsCount()), cost, comment);
     engine.Stakes().AppendStake(record, draws);
     return session.ExitCode();
 }
@@ -86,10 +86,12 @@ int Delete(TCliContext& ctx) {
         if (ctx.Args.end() - it < 3) throw TUsageError("--matches needs COND VALUE");
         matches = std::make_pair(ParseCondition(*(it + 1)), ParseIntArg(*(it + 2), "VALUE"));
         ctx.Args.erase(it, it + 3);
-        if (matches->second < 0 || matches->second > NumsInDraw) throw TUsageError("VALUE must be from 0 to 5");
+        if (matches->second < 0 || matches->second > NumsInDraw)
+            throw TUsageError("VALUE must be from 0 to 5");
     }
     ctx.ExpectNoMoreArgs();
-    if (rows.has_value() == matches.has_value()) throw TUsageError("give either --rows A-B or --matches COND VALUE");
+    if (rows.has_value() == matches.has_value())
+        throw TUsageError("give either --rows A-B or --matches COND VALUE");
     TCliSession session(ctx);
     session.RequireCleanOpen();
     TStakesFile& stakes = session.Engine().Stakes();

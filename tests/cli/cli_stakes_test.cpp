@@ -31,7 +31,8 @@ TEST_F(StakesCli, AddedStakesAreListedWithTheirSeparators) {
 }
 
 TEST_F(StakesCli, WrongNumbersAreRefusedAndNothingIsAdded) {
-    for (const char* numbers : {"1;2;3;4", "1;2;3;4;5;6", "1;2;3;4;51", "1;2;3;4;4", "1;2;x;4;5", "1 2 3 4 5"}) {
+    for (const char* numbers :
+         {"1;2;3;4", "1;2;3;4;5;6", "1;2;3;4;51", "1;2;3;4;4", "1;2;x;4;5", "1 2 3 4 5"}) {
         const TRun run = Run({"stakes", "add", "7", numbers});
         EXPECT_NE(run.Code, 0) << numbers;
         EXPECT_NE(run.Err.find("Введена некорректная комбинация!"), std::string::npos) << numbers;
@@ -40,7 +41,8 @@ TEST_F(StakesCli, WrongNumbersAreRefusedAndNothingIsAdded) {
 }
 
 TEST_F(StakesCli, DeleteByRowsAndByMatchesAndClear) {
-    for (const char* draw : {"1", "2", "3", "4"}) ASSERT_EQ(Run({"stakes", "add", draw, "1,2,3,4,5"}).Code, 0);
+    for (const char* draw : {"1", "2", "3", "4"})
+        ASSERT_EQ(Run({"stakes", "add", draw, "1,2,3,4,5"}).Code, 0);
     ASSERT_EQ(Run({"stakes", "delete", "--rows", "2-3"}).Code, 0);
     EXPECT_EQ(List(), Header +
                           "1\t1\t1 2 3 4 5\tВручную\t-\t-2.50\t\n"
@@ -54,17 +56,17 @@ TEST_F(StakesCli, DeleteByRowsAndByMatchesAndClear) {
 }
 
 TEST_F(StakesCli, WrongCallsAreUsageErrors) {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"stakes"},
-             {"stakes", "show"},
-             {"stakes", "add", "7"},
-             {"stakes", "add", "0", "1,2,3,4,5"},
-             {"stakes", "add", "7", "1,2,3,4,5", "--draws", "0"},
-             {"stakes", "delete"},
-             {"stakes", "delete", "--rows", "1-2", "--matches", "=", "0"},
-             {"stakes", "delete", "--matches", "~", "0"},
-             {"stakes", "delete", "--matches", "=", "6"},
-             {"stakes", "list", "extra"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"stakes"},
+                                               {"stakes", "show"},
+                                               {"stakes", "add", "7"},
+                                               {"stakes", "add", "0", "1,2,3,4,5"},
+                                               {"stakes", "add", "7", "1,2,3,4,5", "--draws", "0"},
+                                               {"stakes", "delete"},
+                                               {"stakes", "delete", "--rows", "1-2", "--matches", "=", "0"},
+                                               {"stakes", "delete", "--matches", "~", "0"},
+                                               {"stakes", "delete", "--matches", "=", "6"},
+                                               {"stakes", "list", "extra"}}) {
         EXPECT_EQ(Run(args).Code, 2) << args.size() << " " << args.back();
     }
 }

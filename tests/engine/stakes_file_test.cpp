@@ -1,3 +1,5 @@
+#include "stakes/stakes_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -9,7 +11,6 @@
 #include "failing_writes.h"
 #include "recording_port.h"
 #include "settings/stakes_file_handle.h"
-#include "stakes/stakes_file.h"
 #include "test_support.h"
 
 namespace quintela {
@@ -82,7 +83,8 @@ struct StakesFileTest : ::testing::Test {
 
 TEST_F(StakesFileTest, RecordGoesToDiskInItsFixedLayout) {
     OpenWith({});
-    TStakeRecord stake = MakeStakeRecord(StakeKindScenario, 0x01020304, Numbers({9, 3, 7, 1, 5}), 77, 25000, "Ж");
+    TStakeRecord stake =
+        MakeStakeRecord(StakeKindScenario, 0x01020304, Numbers({9, 3, 7, 1, 5}), 77, 25000, "Ж");
     ASSERT_TRUE(File.AppendStake(stake));
     const std::string bytes = test::ReadFileBytes(Path);
     ASSERT_EQ(bytes.size(), 312u);
@@ -243,7 +245,8 @@ TEST_F(StakesFileTest, WriteInPlaceIsReadBackAndAtTheEndAppends) {
 // ---- find and count -----------------------------------------------------------------------
 
 TEST_F(StakesFileTest, FindStakeFollowsAppendsWritesAndDeletions) {
-    OpenWith({Stake(5, Numbers({1, 2, 3, 4, 5})), MakeSeparatorRecord(), Stake(6, Numbers({10, 20, 30, 40, 50}))});
+    OpenWith(
+        {Stake(5, Numbers({1, 2, 3, 4, 5})), MakeSeparatorRecord(), Stake(6, Numbers({10, 20, 30, 40, 50}))});
     EXPECT_TRUE(File.FindStake(6, Numbers({50, 40, 30, 20, 10})));
     EXPECT_FALSE(File.FindStake(5, Numbers({10, 20, 30, 40, 50})));
     EXPECT_FALSE(File.FindStake(6, Numbers({10, 20, 30, 40})));
@@ -270,7 +273,8 @@ TEST_F(StakesFileTest, FindStakeOnAReopenedFileSeesWhatWasWrittenBefore) {
 
 TEST_F(StakesFileTest, CountRecentDrawsStopsAtTheLimitAndSkipsUncheckedRows) {
     OpenWith({StakeWithMatches(1, 0), StakeWithMatches(1, 2), MakeSeparatorRecord(), StakeWithMatches(2, 1),
-              StakeWithMatches(3, -1), StakeWithMatches(3, 5), StakeWithMatches(3, 0), StakeWithMatches(4, -1)});
+              StakeWithMatches(3, -1), StakeWithMatches(3, 5), StakeWithMatches(3, 0),
+              StakeWithMatches(4, -1)});
     struct Case {
         int Limit;
         int Count;
@@ -371,9 +375,10 @@ TEST_F(StakesFileTest, FailedRenameNamesTheTemporaryFileAndTheOldFileStaysInUse)
     });
     EXPECT_FALSE(File.DeleteByMatches(TMatchCondition::Less, 0));
     ASSERT_EQ(Recorder.Errors.size(), 1u);
-    EXPECT_EQ(Recorder.Errors[0], "Ошибка удаления записи из файла ставок!\r\rОшибка переименования / удаления "
-                                  "временного файла ставок " +
-                                      File.TempPath().string() + "!\r\r" + std::strerror(EACCES));
+    EXPECT_EQ(Recorder.Errors[0],
+              "Ошибка удаления записи из файла ставок!\r\rОшибка переименования / удаления "
+              "временного файла ставок " +
+                  File.TempPath().string() + "!\r\r" + std::strerror(EACCES));
     EXPECT_EQ(test::ReadFileBytes(Path), before);
     EXPECT_FALSE(std::filesystem::exists(File.TempPath()));
     ASSERT_TRUE(File.AppendStake(Stake(4)));
@@ -403,7 +408,8 @@ TEST_F(StakesFileTest, OldVersionIsCopiedAsideBeforeItIsEmptied) {
         File.Open(Path);
         Recorder.Messages.clear();
         ASSERT_TRUE(File.LoadAtStartup());
-        const auto backup = Dir / (n == 0 ? "Quintela_5r50-old.lsk" : "Quintela_5r50-old" + std::to_string(n + 1) + ".lsk");
+        const auto backup =
+            Dir / (n == 0 ? "Quintela_5r50-old.lsk" : "Quintela_5r50-old" + std::to_string(n + 1) + ".lsk");
         EXPECT_EQ(test::ReadFileBytes(backup), oldFiles[n]) << n;
         ASSERT_EQ(Recorder.Messages.size(), 1u);
         EXPECT_EQ(Recorder.Messages[0].Kind, TMessageKind::Warning);

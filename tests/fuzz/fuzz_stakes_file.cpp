@@ -38,20 +38,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!loaded) return 0;
 
     const int64_t count = stakes.RecordCount();
-    if (static_cast<int64_t>(std::filesystem::file_size(file)) != count * 312) Fail("a loaded file is not whole");
+    if (static_cast<int64_t>(std::filesystem::file_size(file)) != count * 312)
+        Fail("a loaded file is not whole");
     std::vector<TStakeRecord> kept;
     TStakeRecord record;
     for (int64_t i = 0; i < count; ++i) {
         if (!stakes.Read(TStakeOrigin::Start, i, record)) Fail("a record inside the file is not read");
         if (i < MaxRecords) {
             StakeListCells(i, record);
-            if (IsStakeRow(record) && !stakes.FindStake(record.Draw, record.Numbers)) Fail("a stake is not found");
+            if (IsStakeRow(record) && !stakes.FindStake(record.Draw, record.Numbers))
+                Fail("a stake is not found");
         }
         if (!DroppedByMatches(record, TMatchCondition::Less, 1)) kept.push_back(record);
     }
     for (int limit : {0, 1, 100}) {
         const TRecentDraws recent = stakes.CountRecentDraws(limit);
-        if (recent.Count > limit || recent.FirstIndex < 0 || recent.FirstIndex > count) Fail("recent draws out of range");
+        if (recent.Count > limit || recent.FirstIndex < 0 || recent.FirstIndex > count)
+            Fail("recent draws out of range");
     }
 
     if (count > 0 && stakes.DeleteByMatches(TMatchCondition::Less, 1)) {
@@ -61,8 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (std::memcmp(&record, &kept[i], sizeof record) != 0) Fail("the rewrite changed a record");
         }
     }
-    TStakeRecord stake = MakeStakeRecord(StakeKindManual, 7, CombToNumberSet(TCombRec{{1, 2, 3, 4, 5}}), 0, 0, "");
-    if (!stakes.AppendStake(stake, 2) || !stakes.FindStake(8, stake.Numbers)) Fail("an appended stake is not found");
+    TStakeRecord stake =
+        MakeStakeRecord(StakeKindManual, 7, CombToNumberSet(TCombRec{{1, 2, 3, 4, 5}}), 0, 0, "");
+    if (!stakes.AppendStake(stake, 2) || !stakes.FindStake(8, stake.Numbers))
+        Fail("an appended stake is not found");
     stakes.Close();
     return 0;
 }

@@ -21,7 +21,8 @@ constexpr int AppendedStakes = 100000;
 class TAppendBench {
   public:
     TAppendBench()
-        : FDir(std::filesystem::temp_directory_path() / ("quintela-bench-stakes-" + std::to_string(::getpid()))) {
+        : FDir(std::filesystem::temp_directory_path() /
+               ("quintela-bench-stakes-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(FDir);
         FFile.Open(FDir / "stakes.lsk");
     }
@@ -39,7 +40,8 @@ class TAppendBench {
                 const TNumberSet numbers = CombToNumberSet(combs[static_cast<size_t>(i)]);
                 const int32_t draw = 1001 + i / 1000;
                 if (FFile.FindStake(draw, numbers)) continue;
-                FFile.AppendStake(MakeStakeRecord(StakeKindScenario, draw, numbers, AppendedStakes, 20000, "bench"));
+                FFile.AppendStake(
+                    MakeStakeRecord(StakeKindScenario, draw, numbers, AppendedStakes, 20000, "bench"));
             }
         }
         if (FFile.RecordCount() != AppendedStakes ||

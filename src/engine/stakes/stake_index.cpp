@@ -19,8 +19,8 @@ TStakeIndex::TKey TStakeIndex::MakeKey(int32_t draw, const TNumberSet& numbers) 
 }
 
 size_t TStakeIndex::Hash(const TKey& key) {
-    const uint64_t head = (static_cast<uint64_t>(static_cast<uint32_t>(key.Draw)) << 32) |
-                          static_cast<uint32_t>(key.Count);
+    const uint64_t head =
+        (static_cast<uint64_t>(static_cast<uint32_t>(key.Draw)) << 32) | static_cast<uint32_t>(key.Count);
     return static_cast<size_t>(MixKeyBits(head ^ MixKeyBits(key.Nums)));
 }
 

@@ -11,11 +11,16 @@ bool DroppedByMatches(const TStakeRecord& record, TMatchCondition condition, int
     if (record.Kind == StakeKindNone) return false;
     const int32_t m = record.Matched.Count;
     switch (condition) {
-        case TMatchCondition::Equal: return m == value;
-        case TMatchCondition::Greater: return m > value;
-        case TMatchCondition::NotLess: return m >= value;
-        case TMatchCondition::Less: return m < value;
-        case TMatchCondition::NotGreater: return m <= value;
+        case TMatchCondition::Equal:
+            return m == value;
+        case TMatchCondition::Greater:
+            return m > value;
+        case TMatchCondition::NotLess:
+            return m >= value;
+        case TMatchCondition::Less:
+            return m < value;
+        case TMatchCondition::NotGreater:
+            return m <= value;
     }
     return false;
 }

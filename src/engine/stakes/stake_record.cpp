@@ -10,11 +10,16 @@ namespace quintela {
 
 std::string StakeKindText(uint8_t kind) {
     switch (kind) {
-        case StakeKindManual: return "Вручную";
-        case StakeKindRegular: return "Регуляр";
-        case StakeKindScenario: return "Сценарий";
-        case StakeKindSystem: return "Система";
-        default: return {};
+        case StakeKindManual:
+            return "Вручную";
+        case StakeKindRegular:
+            return "Регуляр";
+        case StakeKindScenario:
+            return "Сценарий";
+        case StakeKindSystem:
+            return "Система";
+        default:
+            return {};
     }
 }
 

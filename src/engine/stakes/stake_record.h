@@ -24,16 +24,16 @@ struct TStakeRecord {
     uint8_t Version = 0;
     uint8_t Kind = 0;
     uint8_t Reserved1[2] = {};
-    int32_t Draw = 0;          // -1 in a separator; any value <= 0 is a row without a stake
+    int32_t Draw = 0;  // -1 in a separator; any value <= 0 is a row without a stake
     uint8_t Checked = 0;
     uint8_t Reserved2[3] = {};
-    int32_t Selection = 0;     // size of the working combination list when the stake was made
-    TNumberSet Numbers;        // ascending
+    int32_t Selection = 0;              // size of the working combination list when the stake was made
+    TNumberSet Numbers;                 // ascending
     uint8_t DrawNums[NumsInDraw] = {};  // as stored in the draw record; zero until checked
     uint8_t Reserved3[3] = {};
-    TNumberSet Matched;        // ascending; Count -1 until checked
-    int64_t Profit = 0;        // money x 10000: minus the cost until checked, then cost + prize
-    uint8_t CommentLen = 0;    // code page 1251
+    TNumberSet Matched;      // ascending; Count -1 until checked
+    int64_t Profit = 0;      // money x 10000: minus the cost until checked, then cost + prize
+    uint8_t CommentLen = 0;  // code page 1251
     char Comment[255] = {};
 };
 #pragma pack(pop)

@@ -188,7 +188,8 @@ bool TStakesFile::AppendStake(const TStakeRecord& record, int draws) {
             AppendRecord(record);
         } else {
             for (int i = 0; i < draws; ++i) {
-                if (RecordCount() > 0 && ReadRecord(RecordCount() - 1).Draw > 0) AppendRecord(MakeSeparatorRecord());
+                if (RecordCount() > 0 && ReadRecord(RecordCount() - 1).Draw > 0)
+                    AppendRecord(MakeSeparatorRecord());
                 TStakeRecord copy = record;
                 copy.Draw = record.Draw + i;
                 AppendRecord(copy);

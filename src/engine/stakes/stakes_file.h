@@ -123,9 +123,9 @@ class TStakesFile {
     TStakesFileHandle& FHandle;
     TBusyCounter& FBusy;
     IUserPort*& FPort;
-    bool FUsable = false;           // false until loaded, and when an old file could not be set aside
-    int64_t FFileRecords = 0;       // records on disk
-    std::string FPending;           // appended records not yet written
+    bool FUsable = false;      // false until loaded, and when an old file could not be set aside
+    int64_t FFileRecords = 0;  // records on disk
+    std::string FPending;      // appended records not yet written
     int FBatchDepth = 0;
     bool FCacheValid = false;
     TStakeOrigin FCacheOrigin = TStakeOrigin::Start;

@@ -85,11 +85,11 @@ void TStakesFile::Rewrite(const std::function<bool(int64_t, const TStakeRecord&)
     TStakeIndex index;
     int64_t kept = 0;
     std::string block;
+    int64_t written = 0;
     constexpr size_t BlockLimit = 4096 * StakeRecordSize;
     auto writeBlock = [&] {
-        WriteAt(temp.Descriptor(), (kept * static_cast<int64_t>(StakeRecordSize)) -
-                                       static_cast<int64_t>(block.size()),
-                block.data(), block.size());
+        WriteAt(temp.Descriptor(), written, block.data(), block.size());
+        written += static_cast<int64_t>(block.size());
         block.clear();
     };
     ForEachRecord([&](int64_t at, const TStakeRecord& record) {
@@ -120,7 +120,8 @@ bool TStakesFile::DeleteRows(int64_t firstRow, int64_t lastRow) {
 
 bool TStakesFile::DeleteByMatches(TMatchCondition condition, int value) {
     return Reporting(DeleteFailure, [&] {
-        Rewrite([&](int64_t, const TStakeRecord& record) { return DroppedByMatches(record, condition, value); });
+        Rewrite(
+            [&](int64_t, const TStakeRecord& record) { return DroppedByMatches(record, condition, value); });
     });
 }
 

@@ -66,10 +66,11 @@ void TStakesFile::CheckVersionOrReset() {
     } catch (const std::exception& e) {
         // Without a copy the stakes are not thrown away: the file stays as it is, unused.
         FUsable = false;
-        throw EQuintelaError(std::string("Не удалось сохранить копию файла ставок устаревшей версии: ") + e.what());
+        throw EQuintelaError(std::string("Не удалось сохранить копию файла ставок устаревшей версии: ") +
+                             e.what());
     }
-    Port().ShowMessage(TMessageKind::Warning,
-                       std::string(OldVersionWarning) + "\r\rКопия прежнего файла сохранена: " + backup.string());
+    Port().ShowMessage(TMessageKind::Warning, std::string(OldVersionWarning) +
+                                                  "\r\rКопия прежнего файла сохранена: " + backup.string());
     TruncateFile(fd, 0);
     SyncFile(fd);
     ResetFileState();
