@@ -387,7 +387,9 @@ TEST_F(StakesFileTest, FailedRenameNamesTheTemporaryFileAndTheOldFileStaysInUse)
 
 TEST_F(StakesFileTest, ClearEmptiesTheFile) {
     OpenWithDraws({1, 2});
+    ASSERT_TRUE(File.FindStake(1, Numbers({1, 2, 3, 4, 5})));
     ASSERT_TRUE(File.Clear());
+    EXPECT_FALSE(File.FindStake(1, Numbers({1, 2, 3, 4, 5})));
     EXPECT_EQ(File.RecordCount(), 0);
     EXPECT_FALSE(File.HasRecords());
     EXPECT_EQ(SizeOnDisk(), 0);
