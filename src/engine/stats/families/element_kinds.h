@@ -28,6 +28,12 @@ struct TElementKind {
             if (Of[n] != 0) elements |= uint64_t{1} << Of[n];
         return elements;
     }
+    // Whether one of five numbers has an element with its bit set in `elements`.
+    bool AnyNumberWithElementIn(const uint8_t* nums, uint64_t elements) const {
+        for (int j = 0; j < NumsInDraw; ++j)
+            if (Of[nums[j]] != 0 && ((elements >> Of[nums[j]]) & 1) != 0) return true;
+        return false;
+    }
     // The byte values whose element has its bit set in `elements`.
     TByteSet NumbersWithElementIn(uint64_t elements) const {
         return TByteSet::Where([&](uint8_t n) { return Of[n] != 0 && ((elements >> Of[n]) & 1) != 0; });

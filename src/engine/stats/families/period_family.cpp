@@ -74,12 +74,7 @@ uint64_t TCustomPeriodsStat::Passing(const TStatSelection& selected, int last, b
 
 bool TCustomPeriodsStat::MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int last,
                                             bool, bool exclude) const {
-    const uint64_t passing = Passing(selected, last, exclude);
-    for (int j = 0; j < NumsInDraw; ++j) {
-        const uint8_t e = ElementOf(j + 1, comb.Nums[j]);
-        if (e != 0 && ((passing >> e) & 1) != 0) return true;
-    }
-    return false;
+    return FKind.AnyNumberWithElementIn(comb.Nums, Passing(selected, last, exclude));
 }
 
 void TCustomPeriodsStat::MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,

@@ -67,21 +67,23 @@ void TCustomSerialStat::AddDrawValues(int index, int last, bool sorted, TStatDra
     }
 }
 
+// Bit e: a selected row has the element e.
+uint64_t TCustomSerialStat::SelectedElements(const TStatSelection& selected) {
+    uint64_t elements = 0;
+    for (int e = 1; e <= MaxNumber; ++e)
+        if (selected.PartIn(1, static_cast<uint16_t>(e))) elements |= uint64_t{1} << e;
+    return elements;
+}
+
 bool TCustomSerialStat::MatchesCombination(const TCombRec& comb, const TStatSelection& selected, int, bool,
                                            bool) const {
-    for (int j = 0; j < NumsInDraw; ++j) {
-        const uint8_t e = ElementOf(j + 1, comb.Nums[j]);
-        if (e != 0 && selected.PartIn(1, e)) return true;
-    }
-    return false;
+    return FKind.AnyNumberWithElementIn(comb.Nums, SelectedElements(selected));
 }
 
 void TCustomSerialStat::MatchCombinationBlock(const TCombRec* combs, size_t count, uint8_t* flags,
                                               const TStatSelection& selected, int, bool, bool) const {
-    uint64_t elements = 0;
-    for (int e = 1; e <= MaxNumber; ++e)
-        if (selected.PartIn(1, static_cast<uint16_t>(e))) elements |= uint64_t{1} << e;
-    MatchNumberPatterns({FKind.NumbersWithElementIn(elements), AnyNumberPattern}, combs, count, flags);
+    MatchNumberPatterns({FKind.NumbersWithElementIn(SelectedElements(selected)), AnyNumberPattern}, combs, count,
+                        flags);
 }
 
 }  // namespace quintela

@@ -51,6 +51,7 @@ class TCustomSerialStat : public TCustomStat {
         int32_t Depth = 0;     // Depth of that draw
     };
     static_assert(sizeof(TSeries) * MaxNumber <= TStatWork::Size);  // elements are 1..50
+    static uint64_t SelectedElements(const TStatSelection& selected);
     static constexpr size_t SeriesOffset(int element) { return static_cast<size_t>(element - 1) * sizeof(TSeries); }
     void RecordSeries(TStatDrawArray& rows, int element, const TSeries& series);
 
