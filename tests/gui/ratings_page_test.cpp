@@ -124,5 +124,17 @@ TEST_F(RatingsPageTest, CheckingShowsTheNewRatingLines) {
     EXPECT_EQ(Window->StatusPanelText(TStatusPanel::Ratings), "Рейтинг: 2");
 }
 
+TEST_F(RatingsPageTest, ColumnWidthsPersistWithTheWindowLayout) {
+    OpenRatings();
+    std::vector<int> widths = RatingsList().ColumnWidths();
+    widths[0] = 333;
+    widths[13] = 91;
+    RatingsList().SetColumnWidths(widths);
+    Close();
+    EXPECT_NE(quintela::test::ReadFileBytes(DataFile(".frm")).find("lvRatings.Column0=333"), std::string::npos);
+    Open();
+    EXPECT_EQ(RatingsList().ColumnWidths(), widths);
+}
+
 }  // namespace
 }  // namespace quintela::gui::test

@@ -2,6 +2,7 @@
 // "Рейтинг" page the check filled, on the real archive, for a look by eye: runs only when the
 // variable QUINTELA_SCREENSHOTS names a folder.
 #include <QDialog>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -97,6 +98,8 @@ TEST_F(StakesScreenshots, PageAfterACheck) {
     Window->RightPages()->setCurrentWidget(RatingsPage().Widget());
     RatingsList().SelectRow(0);
     SaveShot(*Window, "ratings-page");
+    RatingsList().horizontalScrollBar()->setValue(RatingsList().horizontalScrollBar()->maximum());
+    SaveShot(*RatingsPage().Widget(), "ratings-efficiency");
 }
 
 }  // namespace

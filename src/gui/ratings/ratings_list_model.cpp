@@ -10,10 +10,12 @@ namespace {
 std::vector<TListColumn> RatingColumns() {
     std::vector<TListColumn> columns;
     for (int c = 0; c < RatingColumnCount; ++c) {
-        const int width = c == 0                            ? 260
+        // Wide enough for "-100.000%" and for the captions with the sort mark; the comment takes what the user drags.
+        const int width = c == 0                            ? 220
+                          : c == 5                          ? 76
                           : c < RatingFirstHistogramColumn  ? 70
-                          : c < RatingFirstEfficiencyColumn ? 45
-                                                            : 75;
+                          : c < RatingFirstEfficiencyColumn ? 36
+                                                            : 70;
         const Qt::Alignment side = c == 0 ? Qt::AlignLeft : Qt::AlignRight;
         columns.push_back({ToQ(RatingColumnCaption(c)), width, side | Qt::AlignVCenter});
     }
