@@ -131,7 +131,8 @@ TEST_F(RatingsPageTest, ColumnWidthsPersistWithTheWindowLayout) {
     widths[13] = 91;
     RatingsList().SetColumnWidths(widths);
     Close();
-    EXPECT_NE(quintela::test::ReadFileBytes(DataFile(".frm")).find("lvRatings.Column0=333"), std::string::npos);
+    EXPECT_NE(quintela::test::ReadFileBytes(DataFile(".frm")).find("lvRatings.Column0=333"),
+              std::string::npos);
     Open();
     EXPECT_EQ(RatingsList().ColumnWidths(), widths);
 }

@@ -10,7 +10,7 @@ namespace {
 std::vector<TListColumn> RatingColumns() {
     std::vector<TListColumn> columns;
     for (int c = 0; c < RatingColumnCount; ++c) {
-        // Wide enough for "-100.000%" and for the captions with the sort mark; the comment takes what the user drags.
+        // Wide enough for "-100.000%" and for the captions with the sort mark.
         const int width = c == 0                            ? 220
                           : c == 5                          ? 76
                           : c < RatingFirstHistogramColumn  ? 70
