@@ -1,21 +1,24 @@
-// Pictures of the "Ставки" page after a check and of its profit-by-draw graph, on the real
-// archive, for a look by eye: runs only when the variable QUINTELA_SCREENSHOTS names a folder.
+// Pictures of the "Ставки" page after a check, of its profit-by-draw graph and of the
+// "Рейтинг" page the check filled, on the real archive, for a look by eye: runs only when the
+// variable QUINTELA_SCREENSHOTS names a folder.
 #include <QDialog>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <algorithm>
 
 #include "app/config_apply.h"
 #include "app/engine.h"
 #include "archive/draws_csv.h"
+#include "ratings/ratings_page.h"
+#include "ratings_fixture.h"
 #include "shot_folder.h"
 #include "stakes/stakes_file.h"
 #include "stakes/stakes_page.h"
-#include "stakes_fixture.h"
 
 namespace quintela::gui::test {
 namespace {
 
-using StakesScreenshots = TStakesWindowTest;
+using StakesScreenshots = TRatingsWindowTest;
 
 // The first `matches` numbers of the draw, then numbers that are not in it.
 TNumberSet NearMiss(const TDrawRec& draw, int matches) {
@@ -90,6 +93,13 @@ TEST_F(StakesScreenshots, PageAfterACheck) {
     });
     ASSERT_TRUE(Window->Actions().Trigger("StakesGraphDraws"));
     EXPECT_TRUE(shown);
+
+    // The rating the check filled: one line per stake comment.
+    Window->RightPages()->setCurrentWidget(RatingsPage().Widget());
+    RatingsList().SelectRow(0);
+    SaveShot(*Window, "ratings-page");
+    RatingsList().horizontalScrollBar()->setValue(RatingsList().horizontalScrollBar()->maximum());
+    SaveShot(*RatingsPage().Widget(), "ratings-efficiency");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "archive/draws_page.h"
 #include "combs/combs_page.h"
 #include "graphs/graphs_page.h"
+#include "ratings/ratings_commands.h"
+#include "ratings/ratings_page.h"
 #include "scenario/scenario_page.h"
 #include "settings/settings_commands.h"
 #include "stakes/stake_check_commands.h"
@@ -20,9 +22,11 @@ TFormMain::TFormMain(std::filesystem::path programDir, TCommandLine commandLine,
     AddPart(std::make_unique<TStatsPage>(*this));
     AddPart(std::make_unique<TGraphsPage>(*this));
     AddPart(std::make_unique<TCombsPage>(*this));
-    AddPart(std::make_unique<TScenarioPage>(*this));
+    TScenarioPage& scenario = AddPart(std::make_unique<TScenarioPage>(*this));
     AddPart(std::make_unique<TStakesPage>(*this));
     AddPart(std::make_unique<TStakeCheckCommands>(*this));
+    TRatingsPage& ratings = AddPart(std::make_unique<TRatingsPage>(*this));
+    AddPart(std::make_unique<TRatingsCommands>(*this, ratings, scenario));
     Start();
 }
 

@@ -31,9 +31,10 @@ enum class TStatusPanel {
     HiddenDraw = 2,
     CombsCount = 3,
     StakesCount = 4,
-    Status = 5
+    Ratings = 5,
+    Status = 6
 };
-inline constexpr int StatusPanelCount = 6;
+inline constexpr int StatusPanelCount = 7;
 static_assert(static_cast<int>(TStatusPanel::Status) == StatusPanelCount - 1);
 
 // The controls pages read from other pages. The page that owns one sets it when it creates

@@ -108,7 +108,7 @@ void TTemplateMain::BuildFrame() {
             if (!FShutDown) RecalculateViews(false);
         });
 
-    static constexpr int PanelWidths[] = {150, 150, 130, 170, 120};
+    static constexpr int PanelWidths[] = {150, 150, 130, 170, 120, 110};
     for (size_t i = 0; i < FPanels.size(); ++i) {
         auto* label = new QLabel(statusBar());
         label->setObjectName(QStringLiteral("pnlStatus%1").arg(i));

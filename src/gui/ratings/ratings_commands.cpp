@@ -1,0 +1,188 @@
+#include "ratings/ratings_commands.h"
+
+#include <QAction>
+#include <QMenu>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/engine.h"
+#include "app/main_menus.h"
+#include "app/ratings_to_script.h"
+#include "core/errors.h"
+#include "graphs/form_graph.h"
+#include "ratings/ratings_page.h"
+#include "scenario/stat_list_methods.h"
+#include "settings/main_window_keys.h"
+#include "stakes/rating_graphs.h"
+#include "stakes/ratings.h"
+#include "stakes/stakes_file.h"
+#include "support/action_registry.h"
+#include "support/dialogs.h"
+#include "support/qt_text.h"
+#include "support/virtual_list_view.h"
+
+namespace quintela::gui {
+
+namespace {
+
+namespace keys = main_window_keys;
+
+const QString EffModeMenu = menus::Ratings + QStringLiteral("/Эффективность (столбцы E0..n)");
+
+}  // namespace
+
+void TRatingsCommands::AddAction(QAction* action) {
+    Host().Menus().Add(menus::Ratings, action);
+    FPage.ContextMenu()->addAction(action);
+}
+
+void TRatingsCommands::CreateActions() {
+    TActionRegistry& actions = Host().Actions();
+    TEngine& engine = Host().Engine();
+    QWidget* page = FPage.Widget();
+
+    AddAction(
+        actions.Add(TActionSpec("RatingsRefresh", "Обновить рейтинг", [this] { FPage.RunRefreshCommand(); })
+                        .EnabledWhen([&engine] { return engine.Stakes().IsOpen(); })
+                        .WithShortcut(QKeySequence(Qt::Key_F5))
+                        .OnPage(page)));
+    AddAction(actions.Add(TActionSpec("RatingsExport", "Экспорт рейтинга в CSV-файл", [this] { ExportCsv(); })
+                              .EnabledWhen([&engine] { return !engine.Ratings().Empty(); })
+                              .WithShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E))
+                              .OnPage(page)));
+    AddAction(actions.Add(TActionSpec("RatingsToScript", "Добавить в сценарий", [this] { AddToScript(); })
+                              .EnabledWhen([this] { return HasSelection(); })
+                              .WithShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A))
+                              .OnPage(page)));
+    Host().Menus().AddSeparator(menus::Ratings);
+    FPage.ContextMenu()->addSeparator();
+    AddEffModes();
+    Host().Menus().AddSeparator(menus::Ratings);
+    FPage.ContextMenu()->addSeparator();
+    AddGraphs();
+}
+
+void TRatingsCommands::AddEffModes() {
+    TActionRegistry& actions = Host().Actions();
+    QMenu* submenu = Host().Menus().Menu(EffModeMenu);
+    for (int mode = 0; mode <= 2; ++mode) {
+        const auto effMode = static_cast<TRatingEffMode>(mode);
+        QAction* action = actions.Add(
+            TActionSpec(QStringLiteral("RatingsEffMode%1").arg(mode), ToQ(RatingEffModeCaption(effMode)),
+                        [this, mode] { SetEffMode(mode); })
+                .CheckedWhen([this, effMode] { return Host().Engine().Ratings().EffMode() == effMode; })
+                .InRadioGroup(QStringLiteral("RatingsEffMode")));
+        submenu->addAction(action);
+    }
+    FPage.ContextMenu()->addMenu(submenu);
+}
+
+void TRatingsCommands::AddGraphs() {
+    TActionRegistry& actions = Host().Actions();
+    TEngine& engine = Host().Engine();
+    const auto stakesAndSelection = [this, &engine] {
+        return engine.Stakes().HasRecords() && HasSelection();
+    };
+    struct TGraphCommand {
+        const char* Name;
+        const char* Caption;
+        const char* Hint;
+        std::function<void()> Execute;
+        std::function<bool()> Enabled;
+        QKeySequence Shortcut;
+    };
+    const TGraphCommand commands[] = {
+        {"StakesGraphOverlap",
+         "График совпадений ставок",
+         StakesMatchesGraphCaption,
+         [this] { ShowStakesGraph(false); },
+         stakesAndSelection,
+         {}},
+        {"StakesGraphProfits",
+         "График профита ставок",
+         StakesProfitsGraphCaption,
+         [this] { ShowStakesGraph(true); },
+         stakesAndSelection,
+         {}},
+        {"RatingsGraphOverlap", "Количество совпадений", RatingsMatchesGraphCaption,
+         [this] { ShowMatchesGraph(); }, [this] { return HasSelection(); },
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
+    };
+    for (const TGraphCommand& c : commands) {
+        TActionSpec spec(QString::fromLatin1(c.Name), QString::fromUtf8(c.Caption), c.Execute);
+        spec.EnabledWhen(c.Enabled).UsableWhileBusy();
+        if (!c.Shortcut.isEmpty()) spec.WithShortcut(c.Shortcut).OnPage(FPage.Widget());
+        QAction* action = actions.Add(std::move(spec));
+        action->setStatusTip(QString::fromUtf8(c.Hint));
+        AddAction(action);
+    }
+    QObject::connect(FPage.List(), &TVirtualListView::RowActivated, FPage.List(),
+                     [this](int) { Host().Actions().Trigger(QStringLiteral("RatingsGraphOverlap")); });
+}
+
+bool TRatingsCommands::HasSelection() const { return FPage.List()->SelectedCount() > 0; }
+
+void TRatingsCommands::ExportCsv() {
+    const QString file = AskSaveFileName(Host().Window(), QStringLiteral("Экспорт рейтинга в CSV-файл"),
+                                         QStringLiteral("CSV-файлы (*.csv)"), QStringLiteral("csv"));
+    // A write failure goes to the command's general error box.
+    if (!file.isEmpty()) Host().Engine().Ratings().ExportCsv(file.toStdString());
+}
+
+void TRatingsCommands::AddToScript() {
+    TEngine& engine = Host().Engine();
+    const TStatListMethods methods(engine.Stats());
+    TRatingsToScriptResult result;
+    try {
+        result = RatingsToScript(engine.Ratings(), FPage.SelectedLines(), engine.Scenario(), methods,
+                                 engine.Busy(), engine.Port());
+    } catch (const EQuintelaError& e) {
+        ShowErrorBox(Host().Window(), MessageText(e.what()));
+        return;
+    }
+    for (const std::string& comment : result.Refused)
+        ShowErrorBox(Host().Window(), MessageText(RefusedRatingLineMessage(comment)));
+    if (result.Added > 0) Host().ActivatePage(FScenarioPage);
+}
+
+void TRatingsCommands::SetEffMode(int mode) {
+    Host().Engine().Ratings().SetEffMode(RatingEffModeFromInt(mode));
+    Host().WriteLayoutInt(QString::fromLatin1(keys::RatingsEffMode.Name), mode);
+    FPage.Repaint();
+}
+
+void TRatingsCommands::ShowGraph(const char* caption, const std::function<TGraphModel()>& build) {
+    TGraphModel model;
+    try {
+        model = build();
+    } catch (const EQuintelaError& e) {
+        ShowErrorBox(Host().Window(), MessageText(e.what()));
+        return;
+    }
+    TFormGraph form(Host().Window(), &Host().Engine().Layout());
+    form.setWindowTitle(QString::fromUtf8(caption));
+    form.SetModel(std::move(model));
+    form.ShowModal();
+}
+
+void TRatingsCommands::ShowStakesGraph(bool profits) {
+    TEngine& engine = Host().Engine();
+    std::vector<std::string> comments;
+    for (int row : FPage.SelectedLines()) comments.push_back(RatingComment(engine.Ratings().Line(row)));
+    ShowGraph(profits ? StakesProfitsGraphCaption : StakesMatchesGraphCaption, [&] {
+        return StakesGraph(engine.Stakes(), comments,
+                           profits ? TStakesGraphValue::Profit : TStakesGraphValue::Matches, engine.Busy(),
+                           engine.Port());
+    });
+}
+
+void TRatingsCommands::ShowMatchesGraph() {
+    TEngine& engine = Host().Engine();
+    std::vector<TRatingRecord> lines;
+    for (int row : FPage.SelectedLines()) lines.push_back(engine.Ratings().Line(row));
+    ShowGraph(RatingsMatchesGraphCaption,
+              [&] { return RatingsMatchesGraph(lines, engine.Busy(), engine.Port()); });
+}
+
+}  // namespace quintela::gui

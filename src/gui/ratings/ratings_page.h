@@ -1,0 +1,52 @@
+// The "Рейтинг" page (tsRatings): the rating list lvRatings over the engine's rating and the
+// button that recomputes it. The rating's change handler (called after every save: checking,
+// sorting, refresh, load) drives the list's rows and the status bar panel "Рейтинг: %d".
+#pragma once
+#include "app/main_part.h"
+
+class QMenu;
+class QPushButton;
+
+namespace quintela {
+class TRatings;
+}
+
+namespace quintela::gui {
+
+class TRatingsListModel;
+class TVirtualListView;
+
+class TRatingsPage : public TMainPage {
+  public:
+    explicit TRatingsPage(TPageHost& host);
+    ~TRatingsPage() override;
+
+    void RestoreLayout() override;
+    void SaveLayout() override;
+    void Repaint() override;
+
+    // "Обновить рейтинг": asks before emptying a rating that has lines, then recomputes it from
+    // the stakes file. Clearing all stakes runs it too.
+    void RunRefreshCommand();
+
+    // The rating rows (array indexes) selected in the list, ascending.
+    std::vector<int> SelectedLines() const;
+
+    TVirtualListView* List() const { return FList; }
+    TRatingsListModel* Model() const { return FModel; }
+    QPushButton* RefreshButton() const { return FRefresh; }
+    QMenu* ContextMenu() const { return FMenu; }
+
+  private:
+    TRatings& Ratings() const;
+    void RatingsChanged();
+    void ShowSortIndicator();
+    void SortByHeader(int column);
+
+    TRatingsListModel* FModel;
+    TVirtualListView* FList;
+    QPushButton* FRefresh;
+    QMenu* FMenu;
+};
+
+}  // namespace quintela::gui
