@@ -91,7 +91,7 @@ void TStakeCommands::CreateActions() {
     menus.AddSeparator(menus::Stakes);
     menus.Add(menus::Stakes, scroll);
     menus.AddSeparator(menus::Stakes);
-    for (QAction* a : {add, selected}) menus.AddToToolBar(a);
+    menus.AddToToolBar(add);
     menus.AddToToolBar(nullptr);
 }
 

@@ -8,7 +8,7 @@ namespace quintela::gui {
 namespace {
 
 std::vector<TListColumn> RegularListColumns() {
-    constexpr int Widths[RegularColumns] = {200, 140, 50, 140, 60};
+    constexpr int Widths[RegularColumns] = {200, 160, 50, 160, 60};
     std::vector<TListColumn> columns;
     for (int c = 0; c < RegularColumns; ++c) {
         TListColumn column;
