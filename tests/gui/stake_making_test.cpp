@@ -152,6 +152,7 @@ TEST_F(StakeMakingTest, SelectedCombinationsMakeOneStakeEachAndTheSelectionGoes)
     }
     EXPECT_EQ(CombsList().SelectedCount(), 0);
     EXPECT_EQ(Window->Engine().Busy().Value(), 0);
+    EXPECT_EQ(Window->UserPort().Progress(), nullptr) << "the loop's progress window is closed";
 }
 
 // Counts the grid's row insertions while the command runs: following the new stakes grows the
@@ -165,10 +166,18 @@ TEST_F(StakeMakingTest, AllCombinationsWithAndWithoutTheScrollOption) {
         }
         Grid().SelectRow(0);
         int insertions = 0;
-        QObject::connect(Grid().model(), &QAbstractItemModel::rowsInserted, [&insertions] { ++insertions; });
+        bool progressShown = false;
+        QObject::connect(Grid().model(), &QAbstractItemModel::rowsInserted, [&] {
+            ++insertions;
+            progressShown = progressShown || Window->UserPort().Progress() != nullptr;
+        });
         Script.HandleDialog([](QDialog& d) { dynamic_cast<TMultiStakeDialog&>(d).OkButton()->click(); });
         ASSERT_TRUE(Window->Actions().Trigger("StakeAddAll"));
         EXPECT_EQ(insertions, scroll ? 4 : 1) << scroll;
+        if (scroll) {
+            EXPECT_TRUE(progressShown) << "the loop shows its progress";
+        }
+        EXPECT_EQ(Window->UserPort().Progress(), nullptr);
         EXPECT_EQ(Grid().model()->rowCount(), 5) << scroll;
         EXPECT_EQ(Grid().SelectedRows(), std::vector<int>{4}) << "the final refresh goes to the last row";
         const std::vector<TStakeRecord> stakes = StakesOnly(StakeRecords());
