@@ -147,6 +147,20 @@ TEST_F(RegularTablesTest, AStakeByARegularChangesTheRegularOnlyWhenItIsMade) {
     EXPECT_EQ(Engine.Stakes().RecordCount(), 1);
 }
 
+TEST_F(RegularTablesTest, AFailedStakeLeavesTheRegularWhereItWas) {
+    TRegularTables& tables = Engine.Regulars();
+    tables.Append(Regular({46, 47, 48, 49, 50}, 3, false, "шаг 3"));
+    ASSERT_TRUE(tables.Save());
+    const TRegularStake made = PrepareRegularStake(Engine, 0);
+    Engine.Stakes().Close();
+    EXPECT_FALSE(CommitRegularStake(Engine, 0, made, 1));
+    ASSERT_EQ(Port.Messages.size(), 1u) << "the append's failure is shown";
+    EXPECT_EQ(tables.At(0).Stakes, 0);
+    EXPECT_EQ(RegularCell(tables.At(0), 3), "46;47;48;49;50");
+    ASSERT_TRUE(tables.Load());
+    EXPECT_EQ(tables.At(0).Stakes, 0) << "nor is the advanced regular saved";
+}
+
 TEST_F(RegularTablesTest, TestMakesAStakePerRegularForEveryDrawThatFollowedAndRestoresTheOffset) {
     TRegularTables& tables = Engine.Regulars();
     tables.Append(Regular({1, 2, 3, 4, 5}, 1, false, "плюс один"));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/engine.h"
+#include "app/stake_flows.h"
 #include "core/errors.h"
 #include "core/text_encoding.h"
 #include "core/text_forms.h"
@@ -290,6 +291,30 @@ TEST_F(StakesCheckTest, ProfitGraphOfAnEmptyFileSaysThereIsNothingToDraw) {
                      "Для построения графиков необходимо, чтобы в выделенном диапазоне данных было более одного тиража!");
     }
     EXPECT_EQ(Engine.Busy().Value(), 0);
+}
+
+// Stakes for a list of combinations: one manual stake each, in order, written together and
+// checked once at the end.
+TEST_F(StakesCheckTest, StakesForCombinationsAreAppendedInOrderAndCheckedOnce) {
+    const std::vector<TCombRec> combs = {{{1, 2, 3, 4, 5}}, {{1, 2, 30, 40, 50}}, {{10, 20, 30, 40, 50}}};
+    std::vector<size_t> done;
+    const TBulkStakes bulk{999, 1, "много"};
+    ASSERT_TRUE(AddStakesForCombs(
+        Engine, bulk, combs.size(), [&combs](size_t i) { return combs[i]; },
+        [&done](size_t n) { done.push_back(n); }));
+    EXPECT_EQ(done, (std::vector<size_t>{1, 2, 3}));
+    std::vector<TStakeRecord> records;
+    Engine.Stakes().ForEachRecord([&records](int64_t, const TStakeRecord& r) { records.push_back(r); });
+    ASSERT_EQ(records.size(), 3u);
+    const int matches[] = {5, 2, 0};
+    for (size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].Kind, StakeKindManual);
+        EXPECT_EQ(records[i].Draw, 999);
+        EXPECT_EQ(StakeComment(records[i]), "много");
+        EXPECT_EQ(records[i].Numbers.Nums[2], combs[i].Nums[2]);
+        EXPECT_EQ(records[i].Checked, 1) << i;
+        EXPECT_EQ(records[i].Matched.Count, matches[i]) << i;
+    }
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ TEST_F(StakesCommandsTest, TheStakesMenuHoldsTheCheckingCommands) {
     QStringList inMenu;
     for (QAction* a : Window->Menus().Menu(menus::Stakes)->actions())
         if (!a->isSeparator()) inMenu << a->objectName();
-    EXPECT_EQ(inMenu, CommandNames);
+    // The commands that make and remove stakes come first.
+    EXPECT_EQ(inMenu.mid(inMenu.indexOf("StakesCheckManual"), CommandNames.size()), CommandNames);
     for (qsizetype i = 0; i < CommandNames.size(); ++i)
         EXPECT_EQ(Action(CommandNames[i])->text(), captions[i]);
     for (const char* name : {"LogStakes", "StakesCheckLine"})

@@ -1,8 +1,13 @@
 #include "stakes_fixture.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
 #include <QTabWidget>
 #include <stdexcept>
 
+#include "app/engine.h"
+#include "stakes/stakes_file.h"
 #include "stakes/stakes_page.h"
 
 namespace quintela::gui::test {
@@ -62,6 +67,39 @@ TVirtualListView& TStakesWindowTest::Grid() const { return *Page().Grid(); }
 
 QString TStakesWindowTest::Cell(int row, int column) const {
     return Grid().model()->index(row, column).data().toString();
+}
+
+void TStakesWindowTest::SetCombs(const std::vector<std::vector<int>>& combs) {
+    QStringList lines;
+    for (const auto& comb : combs) {
+        QStringList numbers;
+        for (int n : comb) numbers << QString::number(n);
+        lines << numbers.join(' ');
+    }
+    QApplication::clipboard()->setText(lines.join("\r\n"));
+    ASSERT_TRUE(Window->Actions().Trigger("CombsPaste"));
+    ASSERT_EQ(CombsList().model()->rowCount(), static_cast<int>(combs.size()));
+}
+
+TVirtualListView& TStakesWindowTest::CombsList() const {
+    auto* list = Window->findChild<TVirtualListView*>(QStringLiteral("lvCombs"));
+    if (!list) throw std::logic_error("no combinations list");
+    return *list;
+}
+
+void TStakesWindowTest::SelectCombs(const std::vector<int>& rows) const {
+    auto* selection = CombsList().selectionModel();
+    selection->clearSelection();
+    for (const int row : rows)
+        selection->select(CombsList().model()->index(row, 0),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+std::vector<TStakeRecord> TStakesWindowTest::StakeRecords() const {
+    std::vector<TStakeRecord> records;
+    Window->Engine().Stakes().ForEachRecord(
+        [&records](int64_t, const TStakeRecord& record) { records.push_back(record); });
+    return records;
 }
 
 }  // namespace quintela::gui::test

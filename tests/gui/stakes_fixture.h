@@ -31,6 +31,12 @@ class TStakesWindowTest : public TMainWindowTest {
     TStakesPage& Page() const;
     TVirtualListView& Grid() const;
     QString Cell(int row, int column) const;
+
+    // The working list replaced by these combinations (through the clipboard's paste).
+    void SetCombs(const std::vector<std::vector<int>>& combs);
+    TVirtualListView& CombsList() const;
+    void SelectCombs(const std::vector<int>& rows) const;
+    std::vector<TStakeRecord> StakeRecords() const;
 };
 
 }  // namespace quintela::gui::test

@@ -46,10 +46,13 @@ TRegularStake PrepareRegularStake(TEngine& engine, int row) {
     return made;
 }
 
+// The stake goes first: a failed append leaves the regular where it was, so that it is never
+// advanced past a stake that was not made.
 bool CommitRegularStake(TEngine& engine, int row, const TRegularStake& made, int draws) {
+    if (!AddSingleStake(engine, made.Stake, draws)) return false;
     engine.Regulars().Replace(row, made.Advanced);
     engine.Regulars().Save();
-    return AddSingleStake(engine, made.Stake, draws);
+    return true;
 }
 
 bool TestRegulars(TEngine& engine, const std::vector<int>& rows, int tests,

@@ -19,8 +19,9 @@ struct TRegularStake {
     TStakeRecord Stake;
 };
 TRegularStake PrepareRegularStake(TEngine& engine, int row);
-// The advanced copy replaces the regular, the regulars are saved, and the stake (as the stake
-// dialog left it) goes through the single-stake flow. True when the stake was appended.
+// The stake (as the stake dialog left it) goes through the single-stake flow; when it was
+// appended, the advanced copy replaces the regular and the regulars are saved. True when the
+// stake was appended.
 bool CommitRegularStake(TEngine& engine, int row, const TRegularStake& made, int draws);
 
 // For k = tests .. 1: the offset goes to k, and every regular of rows (list order) advances at

@@ -2,6 +2,8 @@
 // once) or many in a loop (the caller checks once after the loop). The window's grid refresh
 // is the caller's.
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <string>
 
 #include "core/records.h"
@@ -21,5 +23,19 @@ TStakeRecord PrepareStake(TEngine& engine, TStakeKind kind, int32_t draw, const 
 bool AddSingleStake(TEngine& engine, const TStakeRecord& stake, int draws);
 // Status "Создание ставок...", the stake for `draws` draws. True when appended.
 bool AddBulkStake(TEngine& engine, const TStakeRecord& stake, int draws);
+
+// Many manual stakes at once: one kind-1 stake per combination of `count` (comb(i) gives the
+// i-th), for `draws` draws from `draw`, with one comment. The appends go out together at the
+// end; the first failed append ends the loop, and only when every append succeeded is
+// everything checked. afterAppend(done) runs after each appended stake (the window's scroll
+// option and progress). True when every append succeeded.
+struct TBulkStakes {
+    int32_t Draw = 0;
+    int Draws = 1;
+    std::string Comment;
+};
+bool AddStakesForCombs(TEngine& engine, const TBulkStakes& bulk, size_t count,
+                       const std::function<TCombRec(size_t)>& comb,
+                       const std::function<void(size_t done)>& afterAppend = {});
 
 }  // namespace quintela

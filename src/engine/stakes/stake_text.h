@@ -14,6 +14,9 @@ namespace quintela {
 // from 1 to 50, all different: "1; 2,3 ;4,5". The numbers come back ascending; nothing for
 // any other text.
 std::optional<TNumberSet> ParseStakeNumbers(std::string_view text);
+// The sum the stake dialog shows as the numbers are typed: the words separated by "," or ";",
+// each read as an integer, a word that is not one counting 0.
+int64_t StakeNumbersSum(std::string_view text);
 
 // The captions of the listing.
 extern const std::vector<std::string> StakeListCaptions;

@@ -8,8 +8,10 @@
 #include "scenario/scenario_page.h"
 #include "settings/settings_commands.h"
 #include "stakes/stake_check_commands.h"
+#include "stakes/stake_commands.h"
 #include "stakes/stakes_page.h"
 #include "stats/stats_page.h"
+#include "tables/tables_page.h"
 
 namespace quintela::gui {
 
@@ -23,10 +25,12 @@ TFormMain::TFormMain(std::filesystem::path programDir, TCommandLine commandLine,
     AddPart(std::make_unique<TGraphsPage>(*this));
     AddPart(std::make_unique<TCombsPage>(*this));
     TScenarioPage& scenario = AddPart(std::make_unique<TScenarioPage>(*this));
-    AddPart(std::make_unique<TStakesPage>(*this));
+    TStakesPage& stakesPage = AddPart(std::make_unique<TStakesPage>(*this));
+    AddPart(std::make_unique<TStakeCommands>(*this, stakesPage));
     AddPart(std::make_unique<TStakeCheckCommands>(*this));
     TRatingsPage& ratings = AddPart(std::make_unique<TRatingsPage>(*this));
     AddPart(std::make_unique<TRatingsCommands>(*this, ratings, scenario));
+    AddPart(std::make_unique<TTablesPage>(*this));
     Start();
 }
 

@@ -34,6 +34,9 @@ class TMainPart {
         (void)refresh;
         (void)goToLast;
     }
+    // Every stake was deleted (StakeClear, after the grid's refresh): the ratings answer with
+    // their refresh command.
+    virtual void StakesCleared() {}
     // The parameters dialog replaced the settings; changeMask names what changed
     // (16 matrix columns, 8 channel size, 32 segments). The views' forced refresh follows.
     virtual void ConfigChanged(int changeMask) { (void)changeMask; }

@@ -41,11 +41,12 @@ static_assert(static_cast<int>(TStatusPanel::Status) == StatusPanelCount - 1);
 // it; one that no page set stays null (a window without that page), and its readers then go
 // without it or use what the layout file keeps.
 struct TSharedControls {
-    QPointer<QComboBox> StatTypeList;   // "Статистика": the method list (cbDrawsStatType)
-    QPointer<QSpinBox> StatLength;      // "Статистика": draws in the window (edDrawsStatLen)
-    QPointer<QMenu> StatListMenu;       // "Статистика": the list's context menu (pmDrawsStat)
-    QPointer<QComboBox> GraphTypeList;  // the graph-type method list (cbDrawsGraphType)
-    QPointer<QSpinBox> CombsExclude;    // "Комбинации": newest draws to remove (edCombsExclude)
+    QPointer<QComboBox> StatTypeList;      // "Статистика": the method list (cbDrawsStatType)
+    QPointer<QSpinBox> StatLength;         // "Статистика": draws in the window (edDrawsStatLen)
+    QPointer<QMenu> StatListMenu;          // "Статистика": the list's context menu (pmDrawsStat)
+    QPointer<QComboBox> GraphTypeList;     // the graph-type method list (cbDrawsGraphType)
+    QPointer<QSpinBox> CombsExclude;       // "Комбинации": newest draws to remove (edCombsExclude)
+    QPointer<TVirtualListView> CombsList;  // "Комбинации": the working list (lvCombs)
 };
 
 class TPageHost {
@@ -79,6 +80,8 @@ class TPageHost {
     // After every change of the stakes file: the stakes grid takes the file's rows; refresh
     // repaints what it shows, goToLast selects the newest record.
     virtual void RefreshStakesGrid(bool refresh, bool goToLast) = 0;
+    // After every stake was deleted: the parts' StakesCleared.
+    virtual void NotifyStakesCleared() = 0;
     // After the parameters or the shredding dialog (ApplyConfigData or ApplyShreddingSettings
     // has rebuilt the registry where needed and run the prefetch maintenance): the parts'
     // ConfigChanged, then the views' forced refresh.

@@ -339,6 +339,10 @@ void TTemplateMain::RefreshStakesGrid(bool refresh, bool goToLast) {
     for (auto& part : FParts) part->StakesChanged(refresh, goToLast);
 }
 
+void TTemplateMain::NotifyStakesCleared() {
+    for (auto& part : FParts) part->StakesCleared();
+}
+
 void TTemplateMain::ApplyConfigChange(int changeMask) {
     for (auto& part : FParts) part->ConfigChanged(changeMask);
     RecalculateViews(true);

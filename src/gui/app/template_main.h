@@ -50,6 +50,7 @@ class TTemplateMain : public QMainWindow, public TPageHost {
     void ActivatePage(TMainPage& page) override;
     void RepaintViews() override;
     void RefreshStakesGrid(bool refresh, bool goToLast) override;
+    void NotifyStakesCleared() override;
     void ApplyConfigChange(int changeMask) override;
     int ReadLayoutInt(const QString& key, int def) override;
     bool ReadLayoutBool(const QString& key, bool def) override;

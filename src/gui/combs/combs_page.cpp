@@ -97,8 +97,11 @@ TCombsPage::TCombsPage(TPageHost& host)
         Host().Actions().UpdateAll();
         FContextMenu->popup(FList->viewport()->mapToGlobal(pos));
     });
-    QObject::connect(FList, &TVirtualListView::RowActivated, page,
-                     [this](int) { Host().Actions().Trigger(QStringLiteral("CombsInfo")); });
+    // A double click makes a stake of the row while the stakes file is open, else shows it.
+    QObject::connect(FList, &TVirtualListView::RowActivated, page, [this](int) {
+        if (!Host().Engine().Stakes().IsOpen() || !Host().Actions().Trigger(QStringLiteral("StakeAdd")))
+            Host().Actions().Trigger(QStringLiteral("CombsInfo"));
+    });
     QObject::connect(FExclude, &QSpinBox::valueChanged, page,
                      [this](int value) { Host().WriteLayoutInt(keys::DrawsExclude.Name, value); });
     new TEnterKeyFilter(FExclude, [this] {
@@ -109,6 +112,7 @@ TCombsPage::TCombsPage(TPageHost& host)
     Store().OnHistoryChanged = [this] { HistoryChanged(); };
     InstallCombsStartupHooks(host.StartupHooks(), host.Engine());
     host.SharedControls().CombsExclude = FExclude;
+    host.SharedControls().CombsList = FList;
     ListChanged();
 }
 

@@ -24,6 +24,7 @@ class TRatingsPage : public TMainPage {
     void RestoreLayout() override;
     void SaveLayout() override;
     void Repaint() override;
+    void StakesCleared() override { RunRefreshCommand(); }
 
     // "Обновить рейтинг": asks before emptying a rating that has lines, then recomputes it from
     // the stakes file. Clearing all stakes runs it too.
