@@ -11,6 +11,7 @@
 #include "stakes/stakes_file.h"
 #include "support/atomic_file.h"
 #include "support/backup_path.h"
+#include "support/report_failures.h"
 #include "support/text_file.h"
 
 namespace quintela {
@@ -37,13 +38,7 @@ TRatings::TRatings(std::filesystem::path file, TBusyCounter& busy, IUserPort*& p
     : FFile(std::move(file)), FBusy(busy), FPort(port) {}
 
 bool TRatings::Reporting(const char* resourceText, const std::function<void()>& body) {
-    try {
-        body();
-        return true;
-    } catch (const std::exception& e) {
-        Port().ShowMessage(TMessageKind::Error, FormatFailure(resourceText, e.what()));
-        return false;
-    }
+    return ReportFailures(Port(), resourceText, body);
 }
 
 const TRatingRecord& TRatings::Line(int row) const {

@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "stats/text_compare.h"
 #include "support/atomic_file.h"
+#include "support/report_failures.h"
 
 namespace quintela {
 
@@ -15,16 +16,6 @@ namespace {
 
 EQuintelaError RecordNotFound(int index) {
     return EQuintelaError("Запись со индексом " + std::to_string(index) + " в файле данных не найдена!");
-}
-
-bool Reporting(IUserPort& port, const char* resourceText, const std::function<void()>& body) {
-    try {
-        body();
-        return true;
-    } catch (const std::exception& e) {
-        port.ShowMessage(TMessageKind::Error, FormatFailure(resourceText, e.what()));
-        return false;
-    }
 }
 
 }  // namespace
@@ -43,7 +34,7 @@ bool TRegularTables::Load() {
     std::error_code error;
     if (!std::filesystem::exists(FPath, error)) return true;
     TBusyScope scope(FBusy, *FPort, "Загрузка файла регулярных ставок...");
-    const bool loaded = Reporting(*FPort, "Ошибка чтения файла регулярных ставок!\r\r%s", [&] {
+    const bool loaded = ReportFailures(*FPort, "Ошибка чтения файла регулярных ставок!\r\r%s", [&] {
         const std::string bytes = ReadWholeFile(FPath);
         const size_t whole = bytes.size() / TableStakeRecordSize;
         FRecords.resize(whole);
@@ -58,7 +49,7 @@ bool TRegularTables::Load() {
 
 bool TRegularTables::Save() {
     TBusyScope scope(FBusy, *FPort, "Сохранение файла регулярных ставок...");
-    return Reporting(*FPort, "Ошибка записи в файл регулярных ставок!\r\r%s", [&] {
+    return ReportFailures(*FPort, "Ошибка записи в файл регулярных ставок!\r\r%s", [&] {
         std::error_code error;
         if (FBackupDue && std::filesystem::exists(FPath, error)) {
             WriteFileAtomically(BackupPath(), ReadWholeFile(FPath));

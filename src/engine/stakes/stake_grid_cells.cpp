@@ -1,5 +1,6 @@
 #include "stakes/stake_grid_cells.h"
 
+#include <bit>
 #include <algorithm>
 
 #include "core/draw_routines.h"
@@ -17,15 +18,6 @@ bool IsChecked(const TStakeRecord& record) { return IsStakeRow(record) && record
 bool IsMatched(const TStakeRecord& record, uint8_t number) {
     const int count = NumberSetCount(record.Matched);
     return std::find(record.Matched.Nums, record.Matched.Nums + count, number) != record.Matched.Nums + count;
-}
-
-std::string DrawNumbersText(const TStakeRecord& record) {
-    std::string text;
-    for (int i = 0; i < NumsInDraw; ++i) {
-        if (i > 0) text += ';';
-        text += std::to_string(record.DrawNums[i]);
-    }
-    return text;
 }
 
 }  // namespace
@@ -55,7 +47,7 @@ std::string StakeGridCellText(const TStakeRecord& record, int column) {
         case 3:
             return std::to_string(record.Selection);
         case 4:
-            return checked ? DrawNumbersText(record) : std::string();
+            return checked ? CombToText(std::bit_cast<TCombRec>(record.DrawNums)) : std::string();
         case 5:
             return checked ? std::to_string(record.Matched.Count) : std::string();
         case 6:

@@ -1,5 +1,6 @@
 #include "stakes/stake_log.h"
 
+#include <bit>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -31,15 +32,6 @@ std::string LogTimeText(const TLocalDateTime& t) {
            TwoDigits(t.Minute) + ":" + TwoDigits(t.Second);
 }
 
-std::string DrawNumbersText(const TStakeRecord& record) {
-    std::string text;
-    for (int i = 0; i < NumsInDraw; ++i) {
-        if (i > 0) text += ';';
-        text += std::to_string(record.DrawNums[i]);
-    }
-    return text;
-}
-
 void AppendWhole(const std::filesystem::path& path, const std::string& bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) throw EQuintelaError(std::strerror(errno));
@@ -62,7 +54,7 @@ std::string StakeLogMask() { return std::string(ProgramName) + "-*.log"; }
 std::string StakeLogLine(const TStakeRecord& record, const TLocalDateTime& now) {
     return LogTimeText(now) + ": Тираж № " + std::to_string(record.Draw) + ". Ставка: \"" + StakeComment(record) +
            "\" [" + NumberSetToText(record.Numbers, ";") + "] {" + std::to_string(record.Selection) +
-           "}. Результаты тиража: [" + DrawNumbersText(record) + "]. Совпадений: " +
+           "}. Результаты тиража: [" + CombToText(std::bit_cast<TCombRec>(record.DrawNums)) + "]. Совпадений: " +
            std::to_string(record.Matched.Count) + ". Профит: " + MoneyText(record.Profit) + ".";
 }
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/draw_routines.h"
-#include "core/text_encoding.h"
+#include "stakes/short_text.h"
 
 namespace quintela {
 
@@ -47,16 +47,10 @@ TStakeRecord MakeStakeRecord(TStakeKind kind, int32_t draw, const TNumberSet& nu
     return record;
 }
 
-std::string StakeComment(const TStakeRecord& record) {
-    return Cp1251ToUtf8(std::string_view(record.Comment, record.CommentLen));
-}
+std::string StakeComment(const TStakeRecord& record) { return ShortTextOf(record.Comment, record.CommentLen); }
 
 void SetStakeComment(TStakeRecord& record, std::string_view utf8) {
-    const std::string bytes = Utf8ToCp1251(utf8);
-    const size_t length = std::min(bytes.size(), sizeof record.Comment);
-    std::memset(record.Comment, 0, sizeof record.Comment);
-    std::memcpy(record.Comment, bytes.data(), length);
-    record.CommentLen = static_cast<uint8_t>(length);
+    StoreShortText(utf8, record.Comment, record.CommentLen);
 }
 
 }  // namespace quintela

@@ -10,6 +10,7 @@
 #include "core/draw_routines.h"
 #include "core/errors.h"
 #include "stakes/record_io.h"
+#include "support/report_failures.h"
 
 namespace quintela {
 
@@ -40,13 +41,7 @@ TStakesFile::~TStakesFile() {
 }
 
 bool TStakesFile::Reporting(const char* resourceText, const std::function<void()>& body) {
-    try {
-        body();
-        return true;
-    } catch (const std::exception& e) {
-        Port().ShowMessage(TMessageKind::Error, FormatFailure(resourceText, e.what()));
-        return false;
-    }
+    return ReportFailures(Port(), resourceText, body);
 }
 
 void TStakesFile::RequireOpen() const {
