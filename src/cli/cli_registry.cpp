@@ -30,7 +30,8 @@ const std::vector<TCliCommand>& Commands() {
          CmdTables},
         {"system",
          "system check FILE --numbers N --guarantee T --if M | "
-         "make --numbers N --guarantee T [--if M] [--seconds S] [--seed K] [--save FILE]",
+         "make --numbers N --guarantee T [--if M] [--seconds S] [--seed K] [--save FILE] | "
+         "play FILE (--numbers A,B,... | --combs FILE [--in-list]) [--draws K] [--comment TEXT] [--offset K]",
          CmdSystem},
         {"ratings", "ratings [--mode 0|1|2] | export FILE | refresh", CmdRatings},
     };

@@ -1,13 +1,22 @@
-// system check | make: the guarantee of a wheel and the building of one (no program data).
+// system check | make: the guarantee of a wheel and the building of one (no program data);
+// system play: a wheel's stakes into the stakes file of the program folder.
 #include <iomanip>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 
+#include "app/system_stakes.h"
 #include "cli_commands.h"
+#include "cli_session.h"
+#include "combs/comb_file.h"
+#include "core/draw_routines.h"
+#include "core/errors.h"
 #include "systems/covering_check.h"
 #include "systems/covering_search.h"
 #include "systems/point_subsets.h"
 #include "systems/system_file.h"
+#include "systems/system_play.h"
 
 namespace quintela::cli {
 
@@ -74,8 +83,67 @@ int Make(TCliContext& ctx) {
     return 0;
 }
 
+// "3,7,9,12,20,1": distinct numbers 1..50 in the order given.
+TByteArray ParseNumberList(const std::string& text) {
+    TByteArray numbers;
+    std::set<int> seen;
+    std::stringstream words(text);
+    std::string word;
+    while (std::getline(words, word, ',')) {
+        const int n = ParseIntArg(word, "--numbers");
+        if (n < 1 || n > MaxNumber || !seen.insert(n).second)
+            throw TUsageError("--numbers must be distinct numbers from 1 to " + std::to_string(MaxNumber));
+        numbers.push_back(static_cast<uint8_t>(n));
+    }
+    if (numbers.size() < NumsInDraw) throw TUsageError("--numbers needs at least 5 numbers");
+    return numbers;
+}
+
+// The system FILE over --numbers, or over the numbers of the combination file --combs (which
+// also becomes the working list); --in-list keeps only the stakes that list holds.
+int Play(TCliContext& ctx) {
+    const std::optional<std::string> numbersText = ctx.TakeOption("--numbers");
+    const std::optional<std::string> combsFile = ctx.TakeOption("--combs");
+    const bool inList = ctx.TakeFlag("--in-list");
+    const int draws = ctx.TakeIntOption("--draws").value_or(1);
+    const std::optional<std::string> comment = ctx.TakeOption("--comment");
+    const int offset = TakeOffsetOption(ctx);
+    if (ctx.Args.size() != 1) throw TUsageError("expected one system FILE");
+    const std::filesystem::path file = ctx.Args.front();
+    if (numbersText.has_value() == combsFile.has_value()) throw TUsageError("give either --numbers or --combs");
+    if (inList && !combsFile) throw TUsageError("--in-list needs --combs");
+    if (draws < 1 || draws > 65535) throw TUsageError("--draws must be from 1 to 65535");
+
+    TCliSession session(ctx);
+    session.RequireCleanOpen();
+    TEngine& engine = session.Engine();
+    TByteArray numbers;
+    if (combsFile) {
+        if (!ReadCombsFile(engine.Combs(), *combsFile)) return session.ExitCode();
+        numbers = UniqueNumbers(engine.Combs().Combs().Entries());
+    } else {
+        numbers = ParseNumberList(*numbersText);
+    }
+    const int count = static_cast<int>(numbers.size());
+    const TCombsArray systemCombs = PositionsToCombs(ReadSystemFile(file, count), numbers);
+    const TSystemPlayKind kind = inList ? TSystemPlayKind::InWorkingList : TSystemPlayKind::WholeSystem;
+    const int64_t draw = session.Archive().NextDrawNumber(offset);
+    if (draw < 1) throw TUsageError("--offset lies outside the archive");
+    TBulkStakes bulk;
+    bulk.Draw = static_cast<int32_t>(draw);
+    bulk.Draws = draws;
+    bulk.Comment = comment.value_or(SystemPlayComment(kind, count, file.filename().string()));
+    const int64_t before = engine.Stakes().RecordCount();
+    const bool made = PlaySystem(engine, kind, bulk, systemCombs);
+    ctx.Out << "numbers " << count << "\n"
+            << "system combinations " << systemCombs.size() << "\n"
+            << "records appended " << engine.Stakes().RecordCount() - before << "\n"
+            << "checked " << (made ? "yes" : "no") << "\n";
+    return session.ExitCode();
+}
+
 std::string TakeAction(TCliContext& ctx) {
-    if (ctx.Args.empty()) throw TUsageError("missing check or make");
+    if (ctx.Args.empty()) throw TUsageError("missing check, make or play");
     std::string action = ctx.Args.front();
     ctx.Args.erase(ctx.Args.begin());
     return action;
@@ -87,6 +155,7 @@ int CmdSystem(TCliContext& ctx) {
     const std::string action = TakeAction(ctx);
     if (action == "check") return Check(ctx);
     if (action == "make") return Make(ctx);
+    if (action == "play") return Play(ctx);
     throw TUsageError("unknown system command: " + action);
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "cli_fixture.h"
 
@@ -49,6 +50,65 @@ TEST_F(SystemCli, MakeSavesASystemThatCheckProves) {
     EXPECT_EQ(Run({"system", "check", file, "--numbers", "9", "--guarantee", "3", "--if", "3"}).Code, 0);
 }
 
+std::vector<std::vector<int>> SortedBlocksOfFile(const std::string& text) {
+    std::vector<std::vector<int>> blocks;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::vector<int> block;
+        for (int n; words >> n;) block.push_back(n);
+        if (block.empty()) continue;
+        std::sort(block.begin(), block.end());
+        blocks.push_back(block);
+    }
+    return blocks;
+}
+
+// The published C(11,5,3) covering played over the numbers 1..11 (position k is number k)
+// makes exactly its 20 blocks, as system stakes for the next draw.
+TEST_F(SystemCli, PlayingTheElevenNumberCoveringMakesExactlyItsBlocks) {
+    ImportThreeDraws();
+    const std::string file = (std::filesystem::path(QUINTELA_SHARED_DATA) / "covering-11-5-3.txt").string();
+    const TRun play = Run({"system", "play", file, "--numbers", "1,2,3,4,5,6,7,8,9,10,11"});
+    ASSERT_EQ(play.Code, 0) << play.Err;
+    EXPECT_EQ(play.Out, "numbers 11\nsystem combinations 20\nrecords appended 20\nchecked yes\n");
+
+    const TRun list = Run({"stakes", "list"});
+    ASSERT_EQ(list.Code, 0) << list.Err;
+    std::vector<std::vector<int>> stakes;
+    std::istringstream rows(list.Out);
+    std::string row;
+    std::getline(rows, row);  // header
+    while (std::getline(rows, row)) {
+        const std::vector<std::string> cells = SplitTabs(row);
+        ASSERT_GE(cells.size(), 7u) << row;
+        EXPECT_EQ(cells[1], "4");
+        EXPECT_EQ(cells[3], "Система");
+        EXPECT_EQ(cells[6], "Системная игра для 11 чисел [вся система]: covering-11-5-3");
+        std::vector<int> stake;
+        std::istringstream numbers(cells[2]);
+        for (int n; numbers >> n;) stake.push_back(n);
+        stakes.push_back(stake);
+    }
+    EXPECT_EQ(stakes, SortedBlocksOfFile(test::ReadFileBytes(file)));
+}
+
+// --in-list plays only the combinations of the --combs file (3 7 9 12 20 and 1 3 7 9 12 of the
+// three), over the numbers of that file: 3, 7, 9, 12, 20, 1.
+TEST_F(SystemCli, PlayInTheListOfACombinationFile) {
+    ImportThreeDraws();
+    test::WriteFileBytes(Dir / "list.lcv", "3,7,9,12,20\r\n1,3,7,9,12\r\n");
+    test::WriteFileBytes(Dir / "six.dat", "1 2 3 4 6\r\n1 2 3 4 5\r\n2 3 4 5 6\r\n");
+    const TRun play = Run({"system", "play", (Dir / "six.dat").string(), "--combs", (Dir / "list.lcv").string(),
+                           "--in-list", "--comment", "шесть"});
+    ASSERT_EQ(play.Code, 0) << play.Err;
+    EXPECT_EQ(play.Out, "numbers 6\nsystem combinations 3\nrecords appended 2\nchecked yes\n");
+    const TRun list = Run({"stakes", "list"});
+    EXPECT_NE(list.Out.find("1 3 7 9 12\tСистема"), std::string::npos) << list.Out;
+    EXPECT_NE(list.Out.find("шесть"), std::string::npos) << list.Out;
+}
+
 TEST_F(SystemCli, WrongCallsAreUsageErrors) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"system"},
@@ -62,7 +122,14 @@ TEST_F(SystemCli, WrongCallsAreUsageErrors) {
              {"system", "make", "--numbers", "11", "--guarantee", "6"},
              {"system", "make", "--numbers", "11", "--guarantee", "3", "--if", "2"},
              {"system", "make", "--numbers", "11", "--guarantee", "3", "--seconds", "-1"},
-             {"system", "make", "--numbers", "11", "--guarantee", "3", "extra"}})
+             {"system", "make", "--numbers", "11", "--guarantee", "3", "extra"},
+             {"system", "play", "f.dat"},
+             {"system", "play", "f.dat", "--numbers", "1,2,3,4,5", "--combs", "l.lcv"},
+             {"system", "play", "f.dat", "--numbers", "1,2,3,4,5", "--in-list"},
+             {"system", "play", "f.dat", "--numbers", "1,2,3,4"},
+             {"system", "play", "f.dat", "--numbers", "1,2,3,4,4"},
+             {"system", "play", "f.dat", "--numbers", "1,2,3,4,51"},
+             {"system", "play", "f.dat", "--numbers", "1,2,3,4,5", "--draws", "0"}})
         EXPECT_EQ(Run(args).Code, 2) << args.size() << " " << args.back();
 }
 

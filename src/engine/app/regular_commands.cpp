@@ -65,6 +65,7 @@ bool TestRegulars(TEngine& engine, const std::vector<int>& rows, int tests,
 
     TBusyScope scope(engine.Busy(), engine.Port(), "Создание ставок по регулярным табличным ставкам...");
     bool appended = true;
+    bool bulkStatusShown = false;  // the stakes' own status follows the first stake, once
     {
         TOffsetWalk walk(archive);
         TStakesFile::TBatch batch(engine.Stakes());
@@ -76,6 +77,8 @@ bool TestRegulars(TEngine& engine, const std::vector<int>& rows, int tests,
                 regulars.Replace(row, regular);
                 appended = AddBulkStake(engine, RegularStake(engine, regular, archive.NextDrawNumber(k)), 1);
                 if (!appended) break;
+                if (!bulkStatusShown) engine.Port().SetStatusText("Создание ставок...");
+                bulkStatusShown = true;
                 if (afterAppend) afterAppend();
             }
         }

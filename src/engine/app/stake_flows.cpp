@@ -21,19 +21,19 @@ bool AddSingleStake(TEngine& engine, const TStakeRecord& stake, int draws) {
 }
 
 bool AddBulkStake(TEngine& engine, const TStakeRecord& stake, int draws) {
-    engine.Port().SetStatusText("Создание ставок...");
     return engine.Stakes().AppendStake(stake, draws);
 }
 
 bool AddStakesForCombs(TEngine& engine, const TBulkStakes& bulk, size_t count,
                        const std::function<TCombRec(size_t)>& comb,
                        const std::function<void(size_t done)>& afterAppend) {
+    engine.Port().SetStatusText("Создание ставок...");
     bool appended = true;
     {
         TStakesFile::TBatch batch(engine.Stakes());
         for (size_t i = 0; i < count && appended; ++i) {
-            const TStakeRecord stake =
-                PrepareStake(engine, StakeKindManual, bulk.Draw, CombToNumberSet(comb(i)), bulk.Comment);
+            TStakeRecord stake = PrepareStake(engine, bulk.Kind, bulk.Draw, CombToNumberSet(comb(i)), bulk.Comment);
+            if (bulk.Selection >= 0) stake.Selection = bulk.Selection;
             appended = AddBulkStake(engine, stake, bulk.Draws);
             if (appended && afterAppend) afterAppend(i + 1);
         }

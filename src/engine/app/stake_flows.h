@@ -21,11 +21,13 @@ TStakeRecord PrepareStake(TEngine& engine, TStakeKind kind, int32_t draw, const 
 // Status "Создание ставки...", the stake for `draws` draws from its own, then, when that was
 // appended, every stake checked. True when appended.
 bool AddSingleStake(TEngine& engine, const TStakeRecord& stake, int draws);
-// Status "Создание ставок...", the stake for `draws` draws. True when appended.
+// The stake for `draws` draws. True when appended. The caller shows "Создание ставок..."
+// once for its loop: a status text per stake would cost an event-loop turn each.
 bool AddBulkStake(TEngine& engine, const TStakeRecord& stake, int draws);
 
-// Many manual stakes at once: one kind-1 stake per combination of `count` (comb(i) gives the
-// i-th), for `draws` draws from `draw`, with one comment. The appends go out together at the
+// Many stakes at once: one stake of the bulk's kind per combination of `count` (comb(i) gives
+// the i-th), for `draws` draws from `draw`, with one comment, under the status "Создание
+// ставок...". The appends go out together at the
 // end; the first failed append ends the loop, and only when every append succeeded is
 // everything checked. afterAppend(done) runs after each appended stake (the window's scroll
 // option and progress). True when every append succeeded.
@@ -33,6 +35,8 @@ struct TBulkStakes {
     int32_t Draw = 0;
     int Draws = 1;
     std::string Comment;
+    TStakeKind Kind = StakeKindManual;
+    int32_t Selection = -1;  // the stakes' selection; below 0: the working list's size
 };
 bool AddStakesForCombs(TEngine& engine, const TBulkStakes& bulk, size_t count,
                        const std::function<TCombRec(size_t)>& comb,

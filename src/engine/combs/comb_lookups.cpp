@@ -33,8 +33,7 @@ int CombsCheckNums(TCombStore& store) {
     int count = 0;
     {
         TBusyScope busy(store.Busy(), store.Port(), "Подождите пожалуйста...");
-        const auto entries = store.Combs().Entries();
-        count = UniqueNumbersCount(TCombsArray(entries.begin(), entries.end()));
+        count = UniqueNumbersCount(store.Combs().Entries());
     }
     store.Port().ShowMessage(TMessageKind::Information, "В текущем списке комбинаций содержится " +
                                                             std::to_string(count) + " уникальных номеров");

@@ -65,7 +65,7 @@ namespace {
 
 // Calls seen(n) for every first occurrence of a number 1..50 until all fifty were seen.
 template <class TSeen>
-void ScanDistinctNumbers(const TCombsArray& combs, TSeen seen) {
+void ScanDistinctNumbers(std::span<const TCombRec> combs, TSeen seen) {
     std::bitset<MaxNumber + 1> marked;
     int count = 0;
     for (const TCombRec& comb : combs) {
@@ -80,13 +80,13 @@ void ScanDistinctNumbers(const TCombsArray& combs, TSeen seen) {
 
 }  // namespace
 
-int UniqueNumbersCount(const TCombsArray& combs) {
+int UniqueNumbersCount(std::span<const TCombRec> combs) {
     int count = 0;
     ScanDistinctNumbers(combs, [&](uint8_t) { ++count; });
     return count;
 }
 
-TByteArray UniqueNumbers(const TCombsArray& combs) {
+TByteArray UniqueNumbers(std::span<const TCombRec> combs) {
     TByteArray out;
     ScanDistinctNumbers(combs, [&](uint8_t n) { out.push_back(n); });
     return out;

@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "core/combinatorics.h"
 #include "core/game.h"
@@ -96,8 +97,8 @@ void SortIntsDesc(TIntArray& values);
 // ---- distinct numbers of a list ---------------------------------------------------------
 // Only numbers 1..50 count; both stop as soon as all fifty were seen.
 
-int UniqueNumbersCount(const TCombsArray& combs);
-TByteArray UniqueNumbers(const TCombsArray& combs);
+int UniqueNumbersCount(std::span<const TCombRec> combs);
+TByteArray UniqueNumbers(std::span<const TCombRec> combs);
 
 // Count of a number set clamped to 0..8, so a damaged record never reads past its bytes.
 inline int NumberSetCount(const TNumberSet& set) {
