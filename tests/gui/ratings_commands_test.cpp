@@ -96,6 +96,23 @@ TEST_F(RatingsCommandsTest, RefreshAsksBeforeEmptyingTheRating) {
     EXPECT_TRUE(Script.AllAnswersUsed());
 }
 
+// Clearing every stake runs the rating refresh: its own question follows the delete question,
+// and with no stake left the rating empties.
+TEST_F(RatingsCommandsTest, ClearingTheStakesRefreshesTheRating) {
+    OpenRatings(SampleStakes());
+    AddRatingLine("старое", {1});
+    Script.AnswerYesNo(true);
+    Script.AnswerYesNo(true);
+    ASSERT_TRUE(Window->Actions().Trigger("StakeClear"));
+    ASSERT_EQ(Script.Questions().size(), 2u);
+    EXPECT_EQ(Script.Questions()[1].Text, MessageText(RatingsRefreshQuestion));
+    EXPECT_FALSE(Window->Engine().Stakes().HasRecords());
+    EXPECT_EQ(RatingsList().model()->rowCount(), 0);
+    EXPECT_EQ(Window->Engine().Ratings().Count(), 0);
+    EXPECT_EQ(Window->StatusPanelText(TStatusPanel::Ratings), "Рейтинг: 0");
+    EXPECT_TRUE(Script.AllAnswersUsed());
+}
+
 TEST_F(RatingsCommandsTest, RefreshOfAnEmptyRatingAsksNothing) {
     OpenRatings(SampleStakes());
     RatingsPage().RunRefreshCommand();
