@@ -13,7 +13,7 @@ const std::vector<TCliCommand>& Commands() {
         {"status", "status [--offset N]", CmdStatus},
         {"methods", "methods", CmdMethods},
         {"stats", "stats CODE [--len N] [--offset K] [--sorted] [--prefetch]", CmdStats},
-        {"scenario", "scenario show|variants FILE", CmdScenario},
+        {"scenario", "scenario show|variants FILE | run FILE [--offset K] | test FILE --tests K; run and test take [--log FILE] [--seed N]", CmdScenario},
         {"combs",
          "combs [--gen MODE [--param TEXT]] [--offset K] [--sorted] [--exclude-draws N | --keep CODE LEN VALUES | "
          "--remove CODE LEN VALUES | --undo]... [--print] [--save FILE]",

@@ -99,6 +99,27 @@ TEST_F(TStatsViewTest, CacheSkipsUnchangedInputsUnlessForced) {
     EXPECT_TRUE(FView.Calculate(Input("PRIM", 1, 4), false));
 }
 
+// A scenario line may bring its own weight coefficients: a calculation the cache skips must
+// still give the weights of the coefficients now in force, sorted by them.
+TEST_F(TStatsViewTest, CachedRowsTakeNewWeightCoefficients) {
+    FView.SetSort(scWeight, true);
+    ASSERT_TRUE(FView.Calculate(Input("NUMS", 0, 5), false));
+    const std::vector<std::string> before = Column(scWeight);
+    TCDLCoefficients lineWeights;
+    lineWeights.Count = 2;
+    lineWeights.Deviation = 0;
+    lineWeights.Level = -1;
+    F.List().ApplyCDL(true, lineWeights);
+    EXPECT_TRUE(FView.Calculate(Input("NUMS", 0, 5), false));
+    const std::vector<std::string> cached = Column(scWeight);
+    const std::vector<std::string> captions = Column(scValue);
+    EXPECT_NE(cached, before);
+    EXPECT_FALSE(FView.Calculate(Input("NUMS", 0, 5), false)) << "nothing changed since";
+    ASSERT_TRUE(FView.Calculate(Input("NUMS", 0, 5), true));
+    EXPECT_EQ(Column(scWeight), cached);
+    EXPECT_EQ(Column(scValue), captions) << "the same order as a full calculation";
+}
+
 TEST_F(TStatsViewTest, StatusAndBusyCounterAroundTheCalculation) {
     FView.Calculate(Input("NUMS", 0, 2), true);
     EXPECT_EQ(F.Recorder().Statuses, (std::vector<std::string>{"Анализ тиражей и расчет статистики...", ""}));

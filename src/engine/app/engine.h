@@ -2,6 +2,7 @@
 // holds one; the command-line tool and the tests drive the same object without a window.
 #pragma once
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "archive/draws_archive.h"
@@ -43,6 +44,10 @@ public:
     // The local time of stamps in logs; tests set their own.
     const IClock& Clock() const { return *FClock; }
     void SetClock(const IClock& clock) { FClock = &clock; }
+    // The program's random generator, seeded once at start; a fixed seed makes random stakes
+    // repeatable (tests, and the same run in the window and in the command-line tool).
+    std::mt19937& Random() { return FRandom; }
+    void SeedRandom(uint32_t seed) { FRandom.seed(seed); }
 
     // Subsystems register their members below, one line each.
     TDrawsArchive& Archive() { return FArchive; }
@@ -65,6 +70,7 @@ private:
     std::filesystem::path FProgramDir;
     IUserPort* FPort;
     const IClock* FClock = &SystemClock();
+    std::mt19937 FRandom{std::random_device{}()};
     TBusyCounter FBusy{FPort};
     TDrawsArchive FArchive{DataFile(".ldr"), FBusy, FPort};
     TSettingsFile FSettings{DataFile(".ini"), DataFile(".private"), FBusy, FPort};

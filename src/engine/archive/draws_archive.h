@@ -132,9 +132,10 @@ class TDrawsArchive {
     std::function<void(bool force)> OnListRefreshed;
     // After an archive change or an offset change: the analysis views recalculate.
     std::function<void(bool force)> OnRecalculateViews;
+    // Asks the views to recalculate unless they are held (after a hold that moved the offset).
+    void RecalculateViews(bool force);
 
   private:
-    void RecalculateViews(bool force);
     void CheckIndex(int archiveIndex) const;
     void WritePanels();
 

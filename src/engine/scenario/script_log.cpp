@@ -21,7 +21,12 @@ std::string TScriptLog::StampedLine(const TLocalDateTime& time, const std::strin
     return "[" + DateTimeText(time) + "]: " + text;
 }
 
-void TScriptLog::Start() { FFileName = FEnabled ? FileFor(FClock->Now()) : std::filesystem::path(); }
+void TScriptLog::Start() {
+    if (!FEnabled)
+        FFileName.clear();
+    else
+        FFileName = FFixedFile.empty() ? FileFor(FClock->Now()) : FFixedFile;
+}
 
 void TScriptLog::Write(const std::string& text) {
     if (!FEnabled) return;

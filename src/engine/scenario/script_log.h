@@ -33,6 +33,9 @@ class TScriptLog {
 
     // With the log on: a new file name from the current time; otherwise no file.
     void Start();
+    // Every run writes to this file instead of a new one per run (the command-line tool's
+    // --log); empty goes back to the dated names.
+    void SetFixedFile(std::filesystem::path file) { FFixedFile = std::move(file); }
     // With the log on (starting it when needed): appends "[yyyy-mm-dd hh:nn:ss]: " + text
     // and CR LF, and closes the file. A failure shows "Ошибка записи журнала: %s!" and the
     // run goes on.
@@ -50,6 +53,7 @@ class TScriptLog {
     std::function<void(const std::filesystem::path&)> FViewer;
     bool FEnabled = false;
     std::filesystem::path FFileName;
+    std::filesystem::path FFixedFile;
 };
 
 // The flag as the layout file keeps it (key ScriptLogEnabled of the main window).

@@ -54,8 +54,13 @@ void TStatsView::Clear() {
 
 bool TStatsView::Calculate(const TStatsViewInput& input, bool force) {
     const TCache cache{static_cast<int>(FList.Draws().size()), input.DrawsOffset, input.Length, input.Method};
-    if (!force && cache == FCache) return false;
+    if (!force && cache == FCache) {
+        if (FCacheCDL == FList.CDL()) return false;
+        RefreshWeights();
+        return true;
+    }
     FCache = cache;
+    FCacheCDL = FList.CDL();
     Clear();
     if (input.Method < 0 || input.Method >= FList.Count() || FList.Draws().empty()) return true;
 
@@ -68,6 +73,16 @@ bool TStatsView::Calculate(const TStatsViewInput& input, bool force) {
     }
     Resort();
     return true;
+}
+
+void TStatsView::RefreshWeights() {
+    FCacheCDL = FList.CDL();
+    for (TStatsViewRow& row : FRows) {
+        TRowQuantities weightOnly;
+        weightOnly.Weight = RowQuantities(row.Data, FInfo, FCacheCDL).Weight;
+        row.Cells[scWeight] = StatsViewCells(weightOnly, -1, FDecimalSeparator)[scWeight];
+    }
+    Resort();
 }
 
 int TStatsView::DrawIndexOf(int drawNumber) const {

@@ -69,9 +69,11 @@ class TStatsView {
 
     // ---- calculation ----------------------------------------------------------------------
     // Unless forced, nothing happens when the archive length, offset, window length and
-    // method equal those of the last calculation (returns false). Otherwise the rows and the
-    // chart are rebuilt and re-sorted by the current sort column. An error leaves the rows
-    // added so far and propagates to the command.
+    // method equal those of the last calculation (returns false); when only the weight
+    // coefficients changed, the "Вес" cells are worked out again and the rows re-sorted
+    // (returns true), so the weights are never stale. Otherwise the rows and the chart are
+    // rebuilt and re-sorted by the current sort column. An error leaves the rows added so
+    // far and propagates to the command.
     bool Calculate(const TStatsViewInput& input, bool force);
     // Empties the rows and the chart (the cache stays).
     void Clear();
@@ -112,6 +114,7 @@ class TStatsView {
     };
 
     void Fill(const TStatsViewInput& input);
+    void RefreshWeights();
     void Resort();
     int DrawIndexOf(int drawNumber) const;
 
@@ -125,6 +128,7 @@ class TStatsView {
     std::function<int(int)> FDrawIndexOf;
 
     TCache FCache;
+    TCDLCoefficients FCacheCDL;  // the coefficients the "Вес" cells were worked out with
     TStatPassInfo FInfo;
     std::vector<TStatsViewRow> FRows;
     std::vector<bool> FSelected;

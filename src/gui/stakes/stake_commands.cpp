@@ -39,7 +39,7 @@ TStakeCommands::TStakeCommands(TPageHost& host, TStakesPage& page) : TMainPart(h
     host.StartupHooks().SeedRandom = [this] { SeedRandom(); };
 }
 
-void TStakeCommands::SeedRandom() { FRandom.seed(std::random_device{}()); }
+void TStakeCommands::SeedRandom() { Host().Engine().SeedRandom(std::random_device{}()); }
 
 bool TStakeCommands::StakesOpen() const { return Host().Engine().Stakes().IsOpen(); }
 
@@ -118,7 +118,7 @@ void TStakeCommands::AddRandom() {
     const TCombStore& combs = Host().Engine().Combs();
     if (combs.CombsCount() == 0) return;
     std::uniform_int_distribution<size_t> position(0, combs.CombsCount() - 1);
-    AddStake(CombToNumberSet(combs.Comb(position(FRandom))));
+    AddStake(CombToNumberSet(combs.Comb(position(Host().Engine().Random()))));
 }
 
 void TStakeCommands::AddMany(bool all) {

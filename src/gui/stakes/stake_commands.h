@@ -36,7 +36,6 @@ class TStakeCommands : public TMainPart {
     void DeleteAll();
 
     TStakesPage& FPage;
-    std::mt19937 FRandom;
 };
 
 // The comment of stakes made by hand.

@@ -1,0 +1,39 @@
+#include "app/script_run_summary.h"
+
+#include <cctype>
+
+#include "stakes/stakes_file.h"
+
+namespace quintela {
+
+void TStakesTally::Add(const TStakesTally& other) {
+    Stakes += other.Stakes;
+    Checked += other.Checked;
+    for (size_t i = 0; i < Matches.size(); ++i) Matches[i] += other.Matches[i];
+    Profit += other.Profit;
+}
+
+int ScenarioStakeLine(const std::string& comment) {
+    int line = 0;
+    size_t i = 0;
+    for (; i < comment.size() && i < 4 && std::isdigit(static_cast<unsigned char>(comment[i])); ++i)
+        line = line * 10 + (comment[i] - '0');
+    return i > 0 && i < comment.size() && comment[i] == '.' ? line : 0;
+}
+
+void TallyScenarioStakes(TStakesFile& stakes, int64_t first, TScriptRunSummary& summary) {
+    stakes.ForEachRecord([&](int64_t index, const TStakeRecord& record) {
+        if (index < first || record.Draw <= 0 || record.Kind != StakeKindScenario) return;
+        TStakesTally one;
+        one.Stakes = 1;
+        if (record.Checked != 0 && record.Matched.Count >= 0) {
+            one.Checked = 1;
+            ++one.Matches[std::min<size_t>(static_cast<size_t>(record.Matched.Count), 5)];
+            one.Profit = record.Profit;
+        }
+        summary.All.Add(one);
+        summary.Lines[ScenarioStakeLine(StakeComment(record))].Add(one);
+    });
+}
+
+}  // namespace quintela
