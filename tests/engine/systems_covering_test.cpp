@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <random>
 #include <set>
 #include <vector>
@@ -206,6 +207,33 @@ TEST(CoveringSearch, SmallCasesGiveProvenCoveringsTheSameForTheSameSeed) {
         EXPECT_TRUE(CheckCovering(BlockMasks(result.Blocks), n, t, m).Holds());
         EXPECT_EQ(SearchCovering(SmallSearch(n, t, m, 5)).Blocks, result.Blocks);
     }
+}
+
+// A search stopped before its first move returns the greedy covering; one stopped from its
+// progress report returns a proven covering no larger than any size it reported.
+TEST(CoveringSearch, AStopFlagEndsTheSearchWithAProvenCovering) {
+    std::atomic<bool> stop{true};
+    TCoveringSearchOptions options = SmallSearch(14, 3, 3, 7);
+    options.MaxMoves = 0;
+    options.Seconds = 600;
+    options.Stop = &stop;
+    const TCoveringSearchResult greedy = SearchCovering(options);
+    EXPECT_EQ(greedy.Moves, 0u);
+    EXPECT_EQ(static_cast<int>(greedy.Blocks.size()), greedy.GreedySize);
+    EXPECT_TRUE(CheckCovering(BlockMasks(greedy.Blocks), 14, 3, 3).Holds());
+
+    stop = false;
+    std::vector<int> reported;
+    options.Progress = [&](int best, double) {
+        reported.push_back(best);
+        if (reported.size() == 3) stop = true;
+    };
+    const TCoveringSearchResult stopped = SearchCovering(options);
+    ASSERT_GE(reported.size(), 3u);
+    EXPECT_EQ(reported.front(), stopped.GreedySize);
+    EXPECT_TRUE(std::is_sorted(reported.rbegin(), reported.rend())) << "sizes only shrink";
+    EXPECT_EQ(static_cast<int>(stopped.Blocks.size()), reported.back());
+    EXPECT_TRUE(CheckCovering(BlockMasks(stopped.Blocks), 14, 3, 3).Holds());
 }
 
 TEST(CoveringSearch, ParametersOutOfRangeAreRefused) {

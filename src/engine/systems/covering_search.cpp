@@ -63,6 +63,8 @@ class TCoveringSearch {
         BuildGreedy();
         std::vector<TPointMask> best = FState.Blocks();
         result.GreedySize = static_cast<int>(best.size());
+        FBestSize = result.GreedySize;
+        Report();
         bool startAgain = false;
         while (static_cast<int>(best.size()) > result.LowerBound && !Stopped()) {
             if (startAgain)
@@ -73,6 +75,8 @@ class TCoveringSearch {
             if (!startAgain) {
                 best = FState.Blocks();
                 result.FoundSeconds = Elapsed();
+                FBestSize = static_cast<int>(best.size());
+                Report();
             }
         }
         std::sort(best.begin(), best.end());
@@ -91,9 +95,20 @@ class TCoveringSearch {
 
     bool Stopped() {
         if (FOptions.MaxMoves && FMoves >= FOptions.MaxMoves) return true;
-        if (FMoves % ClockMoves == 0) FTimeUp = Elapsed() >= FOptions.Seconds;
+        if (FOptions.Stop && FOptions.Stop->load(std::memory_order_relaxed)) return true;
+        if (FMoves % ClockMoves == 0) {
+            const double elapsed = Elapsed();
+            FTimeUp = elapsed >= FOptions.Seconds;
+            if (elapsed - FReported >= ProgressSeconds) Report(elapsed);
+        }
         return FTimeUp;
     }
+
+    void Report(double elapsed) {
+        FReported = elapsed;
+        if (FOptions.Progress) FOptions.Progress(FBestSize, elapsed);
+    }
+    void Report() { Report(Elapsed()); }
 
     // Block after block for a random uncovered subset: t of its points, then the points that
     // cover most subsets anew (the first of equals in a random order).
@@ -169,6 +184,8 @@ class TCoveringSearch {
     std::chrono::steady_clock::time_point FStart;
     uint64_t FMoves = 0;
     bool FTimeUp = false;
+    int FBestSize = 0;
+    double FReported = 0;
     std::vector<size_t> FCandidates;
 };
 

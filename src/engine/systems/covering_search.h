@@ -3,6 +3,7 @@
 // uncovered m-subsets, with one block fewer each time that number reaches zero. Only a covering that
 // CheckCovering proves is returned.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -18,7 +19,15 @@ struct TCoveringSearchOptions {
     double Seconds = 10;    // the search stops after this long ...
     uint64_t MaxMoves = 0;  // ... or after this many annealing moves (0: no limit)
     uint64_t Seed = 1;
+    // Set by another thread to end the search early; read between annealing moves.
+    const std::atomic<bool>* Stop = nullptr;
+    // Called on the searching thread with the size of the best covering so far and the
+    // seconds since the start: after the greedy start, on each smaller covering and about
+    // every ProgressSeconds in between.
+    std::function<void(int bestSize, double seconds)> Progress;
 };
+
+inline constexpr double ProgressSeconds = 0.25;
 
 struct TCoveringSearchResult {
     TSystemBlocks Blocks;  // ascending positions in each block
@@ -30,6 +39,7 @@ struct TCoveringSearchResult {
     double Seconds = 0;       // the whole search
 };
 
+// A stopped search returns the best covering proven by then (at least the greedy one).
 // The steps depend on the seed only, so a run that stops on MaxMoves (or on the bound) gives
 // the same system every time; one that stops on Seconds gives the best reached by then.
 // Throws EQuintelaError on parameters out of range.

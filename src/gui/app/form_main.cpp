@@ -11,6 +11,8 @@
 #include "stakes/stake_commands.h"
 #include "stakes/stakes_page.h"
 #include "stats/stats_page.h"
+#include "systems/system_play_commands.h"
+#include "systems/systems_page.h"
 #include "tables/tables_page.h"
 
 namespace quintela::gui {
@@ -31,6 +33,8 @@ TFormMain::TFormMain(std::filesystem::path programDir, TCommandLine commandLine,
     TRatingsPage& ratings = AddPart(std::make_unique<TRatingsPage>(*this));
     AddPart(std::make_unique<TRatingsCommands>(*this, ratings, scenario));
     AddPart(std::make_unique<TTablesPage>(*this));
+    TSystemsPage& systems = AddPart(std::make_unique<TSystemsPage>(*this));
+    AddPart(std::make_unique<TSystemPlayCommands>(*this, systems));
     Start();
 }
 

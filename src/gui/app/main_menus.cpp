@@ -11,9 +11,9 @@ namespace quintela::gui {
 namespace {
 
 const std::vector<QString>& TopMenuOrder() {
-    static const std::vector<QString> order{menus::File,   menus::Draws,   menus::Combs,   menus::Stats,
-                                            menus::Script, menus::Stakes,  menus::Ratings, menus::Analysis,
-                                            menus::View,   menus::Service, menus::Help};
+    static const std::vector<QString> order{menus::File,     menus::Draws,  menus::Combs,   menus::Stats,
+                                            menus::Script,   menus::Stakes, menus::Systems, menus::Ratings,
+                                            menus::Analysis, menus::View,   menus::Service, menus::Help};
     return order;
 }
 

@@ -39,6 +39,7 @@ inline const QString Combs = QStringLiteral("Комбинации");
 inline const QString Stats = QStringLiteral("Статистика");
 inline const QString Script = QStringLiteral("Сценарии");
 inline const QString Stakes = QStringLiteral("Ставки");
+inline const QString Systems = QStringLiteral("Системы");
 inline const QString Ratings = QStringLiteral("Рейтинг");
 inline const QString Analysis = QStringLiteral("Анализ");
 inline const QString View = QStringLiteral("Вид");

@@ -4,14 +4,18 @@
 
 namespace quintela::gui {
 
-TKeyCharFilter::TKeyCharFilter(std::function<bool(char32_t)> accepts, QObject* parent)
-    : QObject(parent), FAccepts(std::move(accepts)) {}
+TKeyCharFilter::TKeyCharFilter(std::function<bool(char32_t)> accepts, QObject* parent,
+                               std::function<void()> onRefused)
+    : QObject(parent), FAccepts(std::move(accepts)), FOnRefused(std::move(onRefused)) {}
 
 bool TKeyCharFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
         for (char32_t c : text.toUcs4())
-            if (!FAccepts(c)) return true;
+            if (c >= 0x20 && c != 0x7f && !FAccepts(c)) {
+                if (FOnRefused) FOnRefused();
+                return true;
+            }
     }
     return QObject::eventFilter(watched, event);
 }
