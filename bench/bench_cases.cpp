@@ -25,6 +25,9 @@ const bool Registered = [] {
                                              benchCase.Restore(fixture);
                                              state.ResumeTiming();
                                          }
+                                         if (benchCase.Units)
+                                             state.SetItemsProcessed(static_cast<int64_t>(
+                                                 static_cast<double>(state.iterations()) * benchCase.Units()));
                                      })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();

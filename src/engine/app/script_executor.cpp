@@ -403,6 +403,7 @@ void TScriptExecutor::FilterBySelection(const TFilterPart& part, TCustomStat& st
     // list kept some combinations.
     const auto applySelection = [&]() {
         Log(applyText);
+        ++FSummary.Filterings;
         combs.SaveUndo(false);
         try {
             FilterByStatRows(combs, view, stats, method, &stat, FEngine.Archive(), !part.KeepSelected);

@@ -20,6 +20,7 @@ struct TStakesTally {
 
 struct TScriptRunSummary {
     int64_t VariantSets = 0;  // filter sets applied (a line without filters counts once)
+    int64_t Filterings = 0;   // filtering steps over the working list
     int64_t StakesMade = 0;
     TStakesTally All;
     std::map<int, TStakesTally> Lines;  // by line number (from 1)

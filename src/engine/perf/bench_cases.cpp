@@ -10,6 +10,7 @@ std::vector<TBenchCase> BenchCases() {
     AppendStakesBenchCases(cases);
     AppendStakesCheckBenchCase(cases);
     AppendRatingsBenchCases(cases);
+    AppendScriptBenchCases(cases);
     return cases;
 }
 

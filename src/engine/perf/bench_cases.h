@@ -22,6 +22,8 @@ struct TBenchCase {
     std::function<void(TBenchFixture&)> Run;
     // Untimed work after each run that makes the fixture fit for the next one (may be empty).
     std::function<void(TBenchFixture&)> Restore = {};
+    // When set, the time is reported per unit: the median divided by the units of a run.
+    std::function<double()> Units = {};
 };
 
 // The name of the case every ratio is taken against.
@@ -51,5 +53,6 @@ void AppendArchiveBenchCases(std::vector<TBenchCase>& cases);
 void AppendStakesBenchCases(std::vector<TBenchCase>& cases);
 void AppendStakesCheckBenchCase(std::vector<TBenchCase>& cases);
 void AppendRatingsBenchCases(std::vector<TBenchCase>& cases);
+void AppendScriptBenchCases(std::vector<TBenchCase>& cases);
 
 }  // namespace quintela

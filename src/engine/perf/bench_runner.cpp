@@ -23,7 +23,9 @@ double MedianRunMs(const TBenchCase& benchCase, TBenchFixture& fixture, const TB
     }
     std::sort(samples.begin(), samples.end());
     const size_t n = samples.size();
-    return n % 2 == 1 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2.0;
+    const double median = n % 2 == 1 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2.0;
+    const double units = benchCase.Units ? benchCase.Units() : 1.0;
+    return units > 0 ? median / units : median;
 }
 
 }  // namespace quintela

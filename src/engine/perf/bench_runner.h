@@ -13,7 +13,8 @@ struct TBenchRunOptions {
     double MinSeconds = 0.5;  // keep running until this much time was measured
 };
 
-// One untimed warm-up run, then measured runs as the options say; the median in ms.
+// One untimed warm-up run, then measured runs as the options say; the median in ms (per
+// unit for a case that counts units).
 double MedianRunMs(const TBenchCase& benchCase, TBenchFixture& fixture, const TBenchRunOptions& options);
 
 }  // namespace quintela
