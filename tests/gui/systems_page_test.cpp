@@ -188,12 +188,33 @@ TEST_F(SystemsPageTest, LocalSystemsAreListedMadeShownAndDeleted) {
     EXPECT_EQ(Systems().SelectedRow(), 0) << "the new one is selected";
     EXPECT_EQ(SystemCell(0, 0), "5-06-3_0000.dat");
 
+    const auto keptAndCancelled = [](const char* list) {
+        return [list](QDialog& d) {
+            auto& dialog = dynamic_cast<TSystemDialog&>(d);
+            EXPECT_EQ(dialog.ListEdit()->toPlainText(), list) << "what was typed comes back";
+            EXPECT_EQ(dialog.TitleEdit()->text(), "Шесть");
+            d.reject();
+        };
+    };
     Script.HandleDialog(fillNew("6 5 4 3 2\n1 2 3 4 6"));
     Script.AnswerYesNo(false);
+    Script.HandleDialog(keptAndCancelled("06 05 04 03 02\n01 02 03 04 06"));
     ASSERT_TRUE(Window->Actions().Trigger("SystemsNew"));
     ASSERT_EQ(Script.Questions().size(), 1u);
     EXPECT_FALSE(Script.Questions()[0].DefaultYes);
     EXPECT_EQ(quintela::test::ReadFileBytes(made), "01 02 03 04 05\r\n02 03 04 05 06\r\n") << "No keeps it";
+
+    // Positions 2..7 give "Числа:" 6, and 7 lies outside six numbers: the save is refused, the
+    // file it was to replace stays, and the dialog comes back with the list.
+    Script.HandleDialog(fillNew("2 3 4 5 6\n3 4 5 6 7"));
+    Script.AnswerYesNo(true);
+    Script.HandleDialog(keptAndCancelled("02 03 04 05 06\n03 04 05 06 07"));
+    ASSERT_TRUE(Window->Actions().Trigger("SystemsNew"));
+    ASSERT_FALSE(Script.Messages().empty());
+    EXPECT_TRUE(Script.Messages().back().Text.startsWith("Ошибка сохранения системы!"))
+        << Script.Messages().back().Text.toStdString();
+    EXPECT_EQ(quintela::test::ReadFileBytes(made), "01 02 03 04 05\r\n02 03 04 05 06\r\n");
+    EXPECT_TRUE(Script.AllAnswersUsed());
     Script.HandleDialog(fillNew("6 5 4 3 2\n1 2 3 4 6"));
     Script.AnswerYesNo(true);
     ASSERT_TRUE(Window->Actions().Trigger("SystemsNew"));

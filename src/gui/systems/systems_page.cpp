@@ -141,25 +141,32 @@ void TSystemsPage::Reload(const std::string& select) {
         if (!select.empty() && FModel->Text(row, 0) == ToQ(select)) FList->SelectRow(row);
 }
 
+// What was typed is never lost: after a "No" to replacing a file or a refused save the dialog
+// comes back with the same system.
 void TSystemsPage::NewSystem() {
-    TSystemDialog dialog(Host().Window(), TSystemData{}, true);
-    if (ExecModal(dialog) != QDialog::Accepted) return;
-    const TSystemData& system = dialog.Result();
-    const std::string name = LocalSystemFileName(system);
-    std::error_code error;
-    if (std::filesystem::exists(Folder() / name, error) &&
-        !AskYesNo(Host().Window(), QStringLiteral("Подтверждение"),
-                  QStringLiteral("Система %1 уже есть на компьютере. Заменить её?").arg(Quoted(name)), false))
+    TSystemData system;
+    while (true) {
+        TSystemDialog dialog(Host().Window(), system, true);
+        if (ExecModal(dialog) != QDialog::Accepted) return;
+        system = dialog.Result();
+        const std::string name = LocalSystemFileName(system);
+        std::error_code error;
+        if (std::filesystem::exists(Folder() / name, error) &&
+            !AskYesNo(Host().Window(), QStringLiteral("Подтверждение"),
+                      QStringLiteral("Система %1 уже есть на компьютере. Заменить её?").arg(Quoted(name)), false))
+            continue;
+        try {
+            TEngine& engine = Host().Engine();
+            TBusyScope busy(engine.Busy(), engine.Port(), "Сохранение " + FromQ(Quoted(system.Title)) + "...");
+            SaveLocalSystem(Folder(), system);
+        } catch (const EQuintelaError& e) {
+            ShowErrorBox(Host().Window(),
+                         QStringLiteral("Ошибка сохранения системы!\n\n") + MessageText(e.what()));
+            continue;
+        }
+        Reload(name);
         return;
-    try {
-        TEngine& engine = Host().Engine();
-        TBusyScope busy(engine.Busy(), engine.Port(), "Сохранение " + FromQ(Quoted(system.Title)) + "...");
-        SaveLocalSystem(Folder(), system);
-    } catch (const EQuintelaError& e) {
-        ShowErrorBox(Host().Window(),
-                     QStringLiteral("Ошибка сохранения системы!\n\n") + MessageText(e.what()));
     }
-    Reload(name);
 }
 
 void TSystemsPage::ShowProperties() {
