@@ -2,6 +2,7 @@
 // folder, and written there as PNG files.
 #pragma once
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QString>
 #include <QWidget>
@@ -16,6 +17,13 @@ inline void SaveShot(QWidget& widget, const QString& name) {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     const QString path = QDir(ShotFolder()).filePath(name + ".png");
     EXPECT_TRUE(widget.grab().save(path)) << path.toStdString();
+}
+
+// A dialog shown for its picture and hidden again.
+inline void ShootDialog(QDialog& dialog, const QString& name) {
+    dialog.show();
+    SaveShot(dialog, name);
+    dialog.hide();
 }
 
 }  // namespace quintela::gui::test

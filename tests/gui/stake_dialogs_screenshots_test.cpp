@@ -22,11 +22,7 @@ class StakeDialogsScreenshots : public TStakesWindowTest {
     void SetUp() override {
         if (ShotFolder().isEmpty()) GTEST_SKIP() << "QUINTELA_SCREENSHOTS is not set";
     }
-    static void Shoot(QDialog& dialog, const QString& name) {
-        dialog.show();
-        SaveShot(dialog, name);
-        dialog.hide();
-    }
+    static void Shoot(QDialog& dialog, const QString& name) { ShootDialog(dialog, name); }
 };
 
 TEST_F(StakeDialogsScreenshots, Dialogs) {

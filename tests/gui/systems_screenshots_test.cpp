@@ -20,11 +20,7 @@ class SystemsScreenshots : public TStakesWindowTest {
     void SetUp() override {
         if (ShotFolder().isEmpty()) GTEST_SKIP() << "QUINTELA_SCREENSHOTS is not set";
     }
-    static void Shoot(QDialog& dialog, const QString& name) {
-        dialog.show();
-        SaveShot(dialog, name);
-        dialog.hide();
-    }
+    static void Shoot(QDialog& dialog, const QString& name) { ShootDialog(dialog, name); }
 };
 
 TSystemData SampleSystem() {

@@ -40,16 +40,6 @@ constexpr const char* RunningText = "Выполнение сценария...";
 constexpr const char* FinishedText = "Сценарий завершен!";
 constexpr const char* CreatingSetsText = "Создание всех вариантов фильтров...";
 
-TCDLCoefficients LineCoefficients(const TFilterWeights& weights) {
-    TCDLCoefficients cdl;
-    cdl.Count = weights.CoefCount;
-    cdl.Deviation = weights.CoefDeviation;
-    cdl.Level = weights.CoefLevel;
-    cdl.UsePercents = weights.CoefPercents;
-    cdl.UseAbsValues = weights.CoefAbs;
-    return cdl;
-}
-
 std::string RowText(const TStatValues& v) {
     return FormatText("< [%s] кол-во: %s (%s %%), отклонение: %s (%s %%), глубина: %s (%s %%), вес: %s >",
                       v.Value.c_str(), v.Count.c_str(), v.CountPct.c_str(), v.Deviation.c_str(),
@@ -377,7 +367,7 @@ void TScriptExecutor::ApplyVariant(const TFilterPart& part) {
     FStatsLength = part.DrawsLen;
     Log(FormatText("Анализ тиражей и расчет статистики \"%s\" для выборки в %d тиражей...",
                    stats.DisplayName(method, true).c_str(), part.DrawsLen));
-    stats.ApplyCDL(part.Weights.CDLOverride, LineCoefficients(part.Weights));
+    stats.ApplyCDL(part.Weights.CDLOverride, WeightsCoefficients(part.Weights));
     const TDrawsArchive& archive = FEngine.Archive();
     view.Calculate({archive.DrawsOffset(), std::max(part.DrawsLen, 1), method, archive.SortedDraws()}, false);
     FView.StatsViewChanged(method, part.DrawsLen);

@@ -11,24 +11,13 @@ namespace {
 
 constexpr const char* BadRangeText = "Введен некорректный диапазон значений!";
 
-TFilterWeights WeightsOf(const TCDLCoefficients& coefficients, bool override) {
-    TFilterWeights weights;
-    weights.CDLOverride = override;
-    weights.CoefCount = coefficients.Count;
-    weights.CoefDeviation = coefficients.Deviation;
-    weights.CoefLevel = coefficients.Level;
-    weights.CoefPercents = coefficients.UsePercents;
-    weights.CoefAbs = coefficients.UseAbsValues;
-    return weights;
-}
-
 }  // namespace
 
 TFilterForm FilterFormOpening(int statsMethodIndex, int statsDrawsLen, const TCDLCoefficients& current) {
     TFilterForm form;
     form.MethodIndex = std::max(0, statsMethodIndex);
     form.DrawsText = std::to_string(statsDrawsLen);
-    form.Weights = WeightsOf(current, false);
+    form.Weights = CoefficientsWeights(current, false);
     return form;
 }
 
@@ -46,7 +35,7 @@ void FilterFormLoad(TFilterForm& form, const TFilterItem& item, const std::vecto
     form.MultiSelect = item.MultiSelect;
     form.FilterMode = item.KeepSelected ? 1 : 0;
     form.LevelMode = std::clamp<int>(item.LevelMode, 0, LevelModeCount - 1);
-    form.Weights = item.Weights.CDLOverride ? item.Weights : WeightsOf(current, false);
+    form.Weights = item.Weights.CDLOverride ? item.Weights : CoefficientsWeights(current, false);
     form.StopMode = std::clamp<int>(item.StopMode, 0, StopModeCount - 1);
     form.StopValue = std::clamp<int32_t>(item.StopValue, 1, StopValueMax);
 }

@@ -7,6 +7,27 @@
 
 namespace quintela {
 
+TCDLCoefficients WeightsCoefficients(const TFilterWeights& weights) {
+    TCDLCoefficients cdl;
+    cdl.Count = weights.CoefCount;
+    cdl.Deviation = weights.CoefDeviation;
+    cdl.Level = weights.CoefLevel;
+    cdl.UsePercents = weights.CoefPercents;
+    cdl.UseAbsValues = weights.CoefAbs;
+    return cdl;
+}
+
+TFilterWeights CoefficientsWeights(const TCDLCoefficients& coefficients, bool override) {
+    TFilterWeights weights;
+    weights.CDLOverride = override;
+    weights.CoefCount = coefficients.Count;
+    weights.CoefDeviation = coefficients.Deviation;
+    weights.CoefLevel = coefficients.Level;
+    weights.CoefPercents = coefficients.UsePercents;
+    weights.CoefAbs = coefficients.UseAbsValues;
+    return weights;
+}
+
 std::string FilterLetters(bool bottomUp, bool multiSelect, bool keepSelected) {
     std::string letters;
     letters += bottomUp ? 'B' : 'T';

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "scenario/method_lookup.h"
+#include "settings/config_data.h"
 
 namespace quintela {
 
@@ -21,6 +22,10 @@ struct TFilterWeights {
     bool CoefAbs = false;
     bool operator==(const TFilterWeights&) const = default;
 };
+
+// The coefficients a filter's weights stand for, and the weights of coefficients.
+TCDLCoefficients WeightsCoefficients(const TFilterWeights& weights);
+TFilterWeights CoefficientsWeights(const TCDLCoefficients& coefficients, bool override);
 
 struct TFilterItem {
     bool Active = false;     // false for an empty slot; nothing else then matters
