@@ -81,6 +81,10 @@ class TScriptExecutor::TRunScope {
         executor.FPanels = {firstCycle, 0, 0, RunningText};
         executor.ShowPanels();
         FEngine.Archive().HoldViews();
+        // The checks after every line write the stakes and the rating each time; they reach
+        // the disk once, at the end of the run (each write is still all or nothing).
+        FEngine.Stakes().DeferSyncs(true);
+        FEngine.Ratings().DeferSyncs(true);
         executor.FView.LockInterface(true);
     }
     ~TRunScope() {
@@ -95,6 +99,8 @@ class TScriptExecutor::TRunScope {
         FEngine.Archive().ReleaseViews();
         // The views follow an offset the test left elsewhere (after a stop).
         if (FEngine.Archive().DrawsOffset() != FOffset) FEngine.Archive().RecalculateViews(false);
+        FEngine.Stakes().DeferSyncs(false);
+        FEngine.Ratings().DeferSyncs(false);
         e.FView.LockInterface(false);
         e.Log(LogEndLine);
         FEngine.ScriptLog().Finish();
@@ -394,13 +400,18 @@ void TScriptExecutor::FilterBySelection(const TFilterPart& part, TCustomStat& st
     const auto applySelection = [&]() {
         Log(applyText);
         ++FSummary.Filterings;
-        combs.SaveUndo(false);
-        try {
-            FilterByStatRows(combs, view, stats, method, &stat, FEngine.Archive(), !part.KeepSelected);
-        } catch (...) {
-            view.ClearSelection();
-            FView.CombsChanged();
-            throw;
+        // With no row selected the filter changes nothing; otherwise it rebuilds the whole
+        // list from the undo copy, so the list moves there rather than being copied.
+        if (view.SelectedCount() > 0) {
+            combs.MoveToUndo();
+            try {
+                FilterByStatRows(combs, view, stats, method, &stat, FEngine.Archive(), !part.KeepSelected);
+            } catch (...) {
+                if (combs.CombsCount() == 0) combs.RestoreUndo(false);
+                view.ClearSelection();
+                FView.CombsChanged();
+                throw;
+            }
         }
         Log(FormatText("Количество комбинаций в списке: %d", static_cast<int>(combs.CombsCount())));
         view.ClearSelection();

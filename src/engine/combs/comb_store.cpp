@@ -38,6 +38,11 @@ void TCombStore::SaveUndo(bool showStatus) {
     }
 }
 
+void TCombStore::MoveToUndo() {
+    std::swap(FCombs, FUndoCombs);
+    FCombs.SetCount(0);
+}
+
 void TCombStore::RestoreUndo(bool showStatus) {
     std::optional<TBusyScope> busy;
     if (showStatus) busy.emplace(FBusy, Port(), "Отмена изменений...");

@@ -64,6 +64,9 @@ class TCombStore {
     // Copies the undo copy back, drops it and refreshes the list. With the flag: status
     // "Отмена изменений...". A failed copy leaves the working list empty and the error goes on.
     void RestoreUndo(bool showStatus);
+    // SaveUndo for a change that rebuilds the whole list from the undo copy at once: the
+    // arrays swap instead of copying, and the working list holds nothing until rebuilt.
+    void MoveToUndo();
     void DropUndo() { FUndoCombs.SetCount(0); }
     bool CanUndo() const { return UndoCount() > 0; }
     // The undo command: RestoreUndo with status, then the last history row goes. Does nothing

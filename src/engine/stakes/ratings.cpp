@@ -133,6 +133,13 @@ bool TRatings::Load() {
     return read && saved;
 }
 
+bool TRatings::DeferSyncs(bool on) {
+    FSyncsDeferred = on;
+    if (on || !FUnsynced) return true;
+    FUnsynced = false;
+    return Reporting(RatingsWriteFailure, [&] { SyncExistingFile(FFile); });
+}
+
 bool TRatings::Save() {
     bool saved;
     {
@@ -141,8 +148,11 @@ bool TRatings::Save() {
             if (FSavesBlocked)
                 throw EQuintelaError(std::string("Файл рейтинга не был прочитан полностью. ") +
                                      NotReplacedNote);
-            WriteFileAtomically(FFile, std::string_view(reinterpret_cast<const char*>(FLines.data()),
-                                                        FLines.size() * RatingRecordSize));
+            WriteFileAtomically(FFile,
+                                std::string_view(reinterpret_cast<const char*>(FLines.data()),
+                                                 FLines.size() * RatingRecordSize),
+                                FSyncsDeferred ? TDurability::Deferred : TDurability::Synced);
+            FUnsynced = FSyncsDeferred;
         });
     }
     if (FOnChanged) FOnChanged();

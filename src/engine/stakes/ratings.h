@@ -79,6 +79,9 @@ class TRatings {
     bool Refresh(TStakesFile& stakes);
     // True after a load failure whose file could not be copied aside.
     bool SavesBlocked() const { return FSavesBlocked; }
+    // While on (a scenario run saves after every line), saves are atomic but not forced to
+    // the disk; turning it off forces the last one there.
+    bool DeferSyncs(bool on);
 
     // ---- cells --------------------------------------------------------------------------
     TRatingEffMode EffMode() const { return FFormat.EffMode; }
@@ -115,6 +118,8 @@ class TRatings {
     bool FSortDescending = true;
     TRatingCellFormat FFormat;
     bool FSavesBlocked = false;
+    bool FSyncsDeferred = false;
+    bool FUnsynced = false;
     std::function<void()> FOnChanged;
 };
 

@@ -76,9 +76,19 @@ bool TStakesFile::Reopen() {
     return Reporting(WriteFailure, [&] {
         RequireOpen();
         FlushPending();
-        SyncFile(FHandle.Descriptor());
+        if (FSyncsDeferred)
+            FUnsynced = true;
+        else
+            SyncFile(FHandle.Descriptor());
         DropCache();
     });
+}
+
+bool TStakesFile::DeferSyncs(bool on) {
+    FSyncsDeferred = on;
+    if (on || !FUnsynced || !IsOpen()) return true;
+    FUnsynced = false;
+    return Reporting(WriteFailure, [&] { SyncFile(FHandle.Descriptor()); });
 }
 
 // ---- records ------------------------------------------------------------------------------

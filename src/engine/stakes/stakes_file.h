@@ -47,6 +47,9 @@ class TStakesFile {
     // Makes sure every write is on disk. The file is not closed in between: closing would
     // drop the lock that keeps a second copy of the program out.
     bool Reopen();
+    // While on (a scenario run checks after every line), Reopen writes but does not force the
+    // file to the disk; turning it off does that once.
+    bool DeferSyncs(bool on);
     bool IsOpen() const { return FHandle.IsOpen(); }
     // The temporary file of rewrites: the stakes file's name with the extension ".~tmp".
     std::filesystem::path TempPath() const;
@@ -140,6 +143,8 @@ class TStakesFile {
     int64_t FFileRecords = 0;  // records on disk
     std::string FPending;      // appended records not yet written
     int FBatchDepth = 0;
+    bool FSyncsDeferred = false;
+    bool FUnsynced = false;
     bool FCacheValid = false;
     TStakeOrigin FCacheOrigin = TStakeOrigin::Start;
     int64_t FCacheIndex = 0;

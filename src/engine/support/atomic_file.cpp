@@ -32,13 +32,13 @@ void WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, TDurability durability) {
     std::string tmpl = path.string() + ".tmpXXXXXX";
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0) Fail(errno);
     try {
         WriteAll(fd, bytes);
-        if (::fsync(fd) != 0) Fail(errno);
+        if (durability == TDurability::Synced && ::fsync(fd) != 0) Fail(errno);
         // mkstemp creates 0600; data files keep the usual permissions.
         ::fchmod(fd, 0644);
         if (::close(fd) != 0) {
@@ -78,6 +78,15 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
     }
     ::close(fd);
     return out;
+}
+
+void SyncExistingFile(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) Fail(errno);
+    const int synced = ::fsync(fd);
+    const int e = errno;
+    ::close(fd);
+    if (synced != 0) Fail(e);
 }
 
 }  // namespace quintela
