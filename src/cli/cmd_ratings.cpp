@@ -39,7 +39,8 @@ int List(TCliContext& ctx) {
     TCliSession session(ctx);
     const TRatings& ratings = LoadRatings(session, mode);
     std::vector<std::string> cells(RatingListColumnCount);
-    for (int column = 0; column < RatingListColumnCount; ++column) cells[column] = RatingColumnCaption(column);
+    for (int column = 0; column < RatingListColumnCount; ++column)
+        cells[column] = RatingColumnCaption(column);
     PrintRow(ctx.Out, cells);
     for (int row = 0; row < ratings.Count(); ++row) {
         for (int column = 0; column < RatingListColumnCount; ++column)
@@ -49,7 +50,8 @@ int List(TCliContext& ctx) {
     // The whole rating last, under the name "all": its counts and its comparison with random play.
     if (ratings.Empty()) return session.ExitCode();
     cells[0] = "all";
-    for (int column = 1; column < RatingListColumnCount; ++column) cells[column] = ratings.TotalCellText(column);
+    for (int column = 1; column < RatingListColumnCount; ++column)
+        cells[column] = ratings.TotalCellText(column);
     PrintRow(ctx.Out, cells);
     return session.ExitCode();
 }

@@ -71,10 +71,27 @@ TEST_F(RatingsCli, RefreshRatesTheCheckedStakesAndTheListShowsThemByMode) {
               }));
     const std::vector<std::string> expected = ListLines({"--mode", "0"});
     ASSERT_EQ(expected.size(), 4u);
-    EXPECT_EQ(SplitTabs(expected[2]),
-              (std::vector<std::string>{"план", "4", "3", "0.750", "-10.00", "-2.50", "2", "1", "1", "0", "0", "0",
-                                        "2", "1", "0", "0", "0", "0", "0.500", "+0.250 [-0.500; +0.750]",
-                                        "Не отличается от случайной игры (95%)"}));
+    EXPECT_EQ(SplitTabs(expected[2]), (std::vector<std::string>{"план",
+                                                                "4",
+                                                                "3",
+                                                                "0.750",
+                                                                "-10.00",
+                                                                "-2.50",
+                                                                "2",
+                                                                "1",
+                                                                "1",
+                                                                "0",
+                                                                "0",
+                                                                "0",
+                                                                "2",
+                                                                "1",
+                                                                "0",
+                                                                "0",
+                                                                "0",
+                                                                "0",
+                                                                "0.500",
+                                                                "+0.250 [-0.500; +0.750]",
+                                                                "Не отличается от случайной игры (95%)"}));
 }
 
 TEST_F(RatingsCli, ManyStakesBelowChanceAreWorseAndTheWholeRatingAddsTheLines) {

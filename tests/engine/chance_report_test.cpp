@@ -122,7 +122,8 @@ TEST(ChanceReport, ExactAndNormalBoundsMeetAtTheSwitch) {
 }
 
 TEST(ChanceReport, TheIntervalNarrowsAsOneOverTheRootOfTheStakes) {
-    const double normalWidth = 2 * 1.959963984540054 * std::sqrt(static_cast<double>(RandomStakeMatchVariance()));
+    const double normalWidth =
+        2 * 1.959963984540054 * std::sqrt(static_cast<double>(RandomStakeMatchVariance()));
     for (int64_t stakes : {100, 400, 1600, 6400, 25600, 409600}) {
         const TChanceReport report = ChanceReport(ScaledPmf(static_cast<double>(stakes)));
         const double width = report.IntervalHigh - report.IntervalLow;

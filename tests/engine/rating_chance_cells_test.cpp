@@ -29,7 +29,8 @@ TEST(RatingChanceCells, EachLineShowsItsReportWithTheListsSeparator) {
         const TChanceReport report = ChanceReport(RatingHistogram(line));
         EXPECT_EQ(report.Stakes, static_cast<int64_t>(line.Stakes));
         EXPECT_EQ(RatingCellText(line, RatingFirstChanceColumn, format), "0,500");
-        EXPECT_EQ(RatingCellText(line, RatingFirstChanceColumn + 1, format), Commas(ChanceDifferenceText(report)));
+        EXPECT_EQ(RatingCellText(line, RatingFirstChanceColumn + 1, format),
+                  Commas(ChanceDifferenceText(report)));
         EXPECT_EQ(RatingCellText(line, RatingFirstChanceColumn + 2, format), c.Verdict);
     }
     // The interval's "; " keeps a comma separator readable.
@@ -49,9 +50,18 @@ TEST(RatingChanceCells, TheWholeRatingSumsTheConsistentLines) {
     const struct {
         int Column;
         std::string Text;
-    } cells[] = {{0, ""},     {1, "1000"}, {2, "550"}, {3, "0.550"},
-                 {4, ""},     {6, "500"},  {7, "450"}, {8, "50"},
-                 {11, "0"},   {12, ""},    {18, "0.500"}, {19, ChanceDifferenceText(ChanceReport(total))},
+    } cells[] = {{0, ""},
+                 {1, "1000"},
+                 {2, "550"},
+                 {3, "0.550"},
+                 {4, ""},
+                 {6, "500"},
+                 {7, "450"},
+                 {8, "50"},
+                 {11, "0"},
+                 {12, ""},
+                 {18, "0.500"},
+                 {19, ChanceDifferenceText(ChanceReport(total))},
                  {20, "Лучше случайной игры"}};
     for (const auto& c : cells) EXPECT_EQ(RatingTotalCellText(total, c.Column, format), c.Text) << c.Column;
 

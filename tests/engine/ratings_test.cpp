@@ -85,9 +85,11 @@ TEST(RatingCells, ExpectedMatchTable) {
 TEST(RatingCells, CaptionsOfTheListColumns) {
     std::vector<std::string> captions;
     for (int c = 0; c < RatingListColumnCount; ++c) captions.push_back(RatingColumnCaption(c));
-    EXPECT_EQ(captions, (std::vector<std::string>{"Комментарий", "Ставок", "Угадано", "Среднее", "Профит",
-                                                  "Ср. профит", "0", "1", "2", "3", "4", "5", "E0", "E1", "E2",
-                                                  "E3", "E4", "E5", "Случайно", "Разница", "Вывод"}));
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{
+                  "Комментарий", "Ставок", "Угадано", "Среднее", "Профит",   "Ср. профит", "0",
+                  "1",           "2",      "3",       "4",       "5",        "E0",         "E1",
+                  "E2",          "E3",     "E4",      "E5",      "Случайно", "Разница",    "Вывод"}));
     EXPECT_EQ(RatingColumnCount, 18) << "the rating proper, which the CSV writes, comes first";
     EXPECT_EQ(RatingColumnCaption(RatingListColumnCount), "");
     EXPECT_EQ(RatingColumnCaption(-1), "");

@@ -75,7 +75,8 @@ TEST_F(RatingsChance, TheSummaryFollowsTheWholeRating) {
     AddRatingLine("первая", {300, 200, 50});
     AddRatingLine("вторая", {200, 250});
     const TChanceReport whole = ReportOf({500, 450, 50});
-    EXPECT_EQ(summary->text(), Shown("Весь рейтинг — " + ChanceSummaryText(whole)) + " — Лучше случайной игры");
+    EXPECT_EQ(summary->text(),
+              Shown("Весь рейтинг — " + ChanceSummaryText(whole)) + " — Лучше случайной игры");
 
     // A refresh from the empty stakes file empties the rating and the summary with it.
     Script.AnswerYesNo(true);

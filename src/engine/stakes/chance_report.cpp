@@ -78,9 +78,7 @@ const TMatchPmf& RandomStakeMatchPmf() {
     return pmf;
 }
 
-long double RandomStakeMatchMean() {
-    return static_cast<long double>(NumsInDraw) * NumsInDraw / MaxNumber;
-}
+long double RandomStakeMatchMean() { return static_cast<long double>(NumsInDraw) * NumsInDraw / MaxNumber; }
 
 long double RandomStakeMatchVariance() {
     const long double n = NumsInDraw, total = MaxNumber, share = n / total;
@@ -149,8 +147,8 @@ TChanceBounds RecurrenceBounds(int64_t stakes) {
 TChanceBounds NormalBounds(int64_t stakes) {
     if (stakes < 1) throw std::invalid_argument("stakes out of range");
     const double mean = static_cast<double>(RandomStakeMatchMean());
-    const double spread =
-        NormalQuantile975 * std::sqrt(static_cast<double>(RandomStakeMatchVariance()) / static_cast<double>(stakes));
+    const double spread = NormalQuantile975 * std::sqrt(static_cast<double>(RandomStakeMatchVariance()) /
+                                                        static_cast<double>(stakes));
     return {mean - spread, mean + spread};
 }
 
@@ -208,8 +206,8 @@ std::string ChanceExpectedText(const TChanceReport& report) {
 
 std::string ChanceDifferenceText(const TChanceReport& report) {
     if (report.Stakes <= 0) return {};
-    return Signed3(report.Difference) + " [" + Signed3(report.IntervalLow) + "; " + Signed3(report.IntervalHigh) +
-           "]";
+    return Signed3(report.Difference) + " [" + Signed3(report.IntervalLow) + "; " +
+           Signed3(report.IntervalHigh) + "]";
 }
 
 std::string ChanceSummaryText(const TChanceReport& report) {

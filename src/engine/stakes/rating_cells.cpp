@@ -153,7 +153,8 @@ TMatchHistogram RatingTotalHistogram(const TRatingsArray& lines) {
     return total;
 }
 
-std::string RatingTotalCellText(const TMatchHistogram& histogram, int column, const TRatingCellFormat& format) {
+std::string RatingTotalCellText(const TMatchHistogram& histogram, int column,
+                                const TRatingCellFormat& format) {
     int64_t stakes = 0, matched = 0;
     for (int i = 0; i < RatingHistogramCells; ++i) {
         stakes += histogram[static_cast<size_t>(i)];

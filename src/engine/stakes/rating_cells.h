@@ -17,7 +17,7 @@ inline constexpr int RatingFirstHistogramColumn = 6;    // "0" ... "5"
 inline constexpr int RatingFirstEfficiencyColumn = 12;  // "E0" ... "E5"
 inline constexpr int RatingFirstChanceColumn = 18;      // "Случайно", "Разница", "Вывод"
 inline constexpr int RatingListColumnCount = 21;
-inline constexpr int RatingDefaultSortColumn = 3;       // "Среднее"
+inline constexpr int RatingDefaultSortColumn = 3;  // "Среднее"
 inline constexpr const char* RatingBadData = "# bad data #";
 
 // "Комментарий", "Ставок", "Угадано", "Среднее", "Профит", "Ср. профит", "0" ... "5",
@@ -59,7 +59,8 @@ TMatchHistogram RatingHistogram(const TRatingRecord& record);
 TMatchHistogram RatingTotalHistogram(const TRatingsArray& lines);
 // The cells of the whole rating that follow from its histogram: "Ставок", "Угадано",
 // "Среднее", "0" ... "5" and the comparison with random play; the others are empty.
-std::string RatingTotalCellText(const TMatchHistogram& histogram, int column, const TRatingCellFormat& format);
+std::string RatingTotalCellText(const TMatchHistogram& histogram, int column,
+                                const TRatingCellFormat& format);
 // The summary line of the whole rating: "Весь рейтинг — Ставок: ..., ... — <verdict>".
 std::string RatingTotalSummaryText(const TMatchHistogram& histogram, const TRatingCellFormat& format);
 

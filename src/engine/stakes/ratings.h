@@ -88,7 +88,9 @@ class TRatings {
     // Column 0 ... 20 of the list at the row (rating_cells.h); throws outside the array.
     std::string CellText(int row, int column) const { return RatingCellText(Line(row), column, FFormat); }
     // The whole rating against random play: the summary line and the cells of a total row.
-    std::string TotalSummaryText() const { return RatingTotalSummaryText(RatingTotalHistogram(FLines), FFormat); }
+    std::string TotalSummaryText() const {
+        return RatingTotalSummaryText(RatingTotalHistogram(FLines), FFormat);
+    }
     std::string TotalCellText(int column) const {
         return RatingTotalCellText(RatingTotalHistogram(FLines), column, FFormat);
     }
