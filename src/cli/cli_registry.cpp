@@ -33,7 +33,10 @@ const std::vector<TCliCommand>& Commands() {
          "make --numbers N --guarantee T [--if M] [--seconds S] [--seed K] [--save FILE] | "
          "play FILE (--numbers A,B,... | --combs FILE [--in-list]) [--draws K] [--comment TEXT] [--offset K]",
          CmdSystem},
-        {"ratings", "ratings [--mode 0|1|2] | export FILE | refresh", CmdRatings},
+        {"ratings",
+         "ratings [--mode 0|1|2] (each line, then \"all\"; last columns: Случайно, Разница [95%], Вывод) | "
+         "export FILE | refresh",
+         CmdRatings},
     };
     return commands;
 }

@@ -1,4 +1,5 @@
-// ratings [--mode 0|1|2] | export FILE | refresh: the rating file of the program folder.
+// ratings [--mode 0|1|2] | export FILE | refresh: the rating file of the program folder. The
+// list shows each line with its comparison with random play, then the whole rating as "all".
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,14 +38,21 @@ int List(TCliContext& ctx) {
     if (mode && (*mode < 0 || *mode > 2)) throw TUsageError("--mode must be 0, 1 or 2");
     TCliSession session(ctx);
     const TRatings& ratings = LoadRatings(session, mode);
-    std::vector<std::string> cells(RatingColumnCount);
-    for (int column = 0; column < RatingColumnCount; ++column) cells[column] = RatingColumnCaption(column);
+    std::vector<std::string> cells(RatingListColumnCount);
+    for (int column = 0; column < RatingListColumnCount; ++column)
+        cells[column] = RatingColumnCaption(column);
     PrintRow(ctx.Out, cells);
     for (int row = 0; row < ratings.Count(); ++row) {
-        for (int column = 0; column < RatingColumnCount; ++column)
+        for (int column = 0; column < RatingListColumnCount; ++column)
             cells[column] = ratings.CellText(row, column);
         PrintRow(ctx.Out, cells);
     }
+    // The whole rating last, under the name "all": its counts and its comparison with random play.
+    if (ratings.Empty()) return session.ExitCode();
+    cells[0] = "all";
+    for (int column = 1; column < RatingListColumnCount; ++column)
+        cells[column] = ratings.TotalCellText(column);
+    PrintRow(ctx.Out, cells);
     return session.ExitCode();
 }
 

@@ -82,13 +82,17 @@ TEST(RatingCells, ExpectedMatchTable) {
     EXPECT_EQ(total, FullCombsCount);
 }
 
-TEST(RatingCells, CaptionsOfTheEighteenColumns) {
+TEST(RatingCells, CaptionsOfTheListColumns) {
     std::vector<std::string> captions;
-    for (int c = 0; c < RatingColumnCount; ++c) captions.push_back(RatingColumnCaption(c));
+    for (int c = 0; c < RatingListColumnCount; ++c) captions.push_back(RatingColumnCaption(c));
     EXPECT_EQ(captions,
-              (std::vector<std::string>{"Комментарий", "Ставок", "Угадано", "Среднее", "Профит", "Ср. профит",
-                                        "0", "1", "2", "3", "4", "5", "E0", "E1", "E2", "E3", "E4", "E5"}));
-    EXPECT_EQ(RatingColumnCaption(18), "");
+              (std::vector<std::string>{
+                  "Комментарий", "Ставок", "Угадано", "Среднее", "Профит",   "Ср. профит", "0",
+                  "1",           "2",      "3",       "4",       "5",        "E0",         "E1",
+                  "E2",          "E3",     "E4",      "E5",      "Случайно", "Разница",    "Вывод"}));
+    EXPECT_EQ(RatingColumnCount, 18) << "the rating proper, which the CSV writes, comes first";
+    EXPECT_EQ(RatingColumnCaption(RatingListColumnCount), "");
+    EXPECT_EQ(RatingColumnCaption(-1), "");
 }
 
 struct TCellCase {
@@ -130,14 +134,15 @@ TEST(RatingCells, CellsByModeAndSeparator) {
 
 TEST(RatingCells, LinesWithoutStakesAndDamagedLines) {
     const TRatingRecord empty = RatingLine("empty", {});
-    for (int column : {3, 5, 12, 15, 17}) EXPECT_EQ(RatingCellText(empty, column, {}), "") << column;
+    for (int column : {3, 5, 12, 15, 17, 18, 19, 20})
+        EXPECT_EQ(RatingCellText(empty, column, {}), "") << column;
     EXPECT_EQ(RatingCellText(empty, 1, {}), "0");
     EXPECT_EQ(RatingCellText(empty, 4, {}), "0.00");
 
     TRatingRecord damaged = RatingLine("damaged", {1, 2});
     damaged.Stakes = 7;
     EXPECT_EQ(RatingCellText(damaged, 0, {}), RatingBadData);
-    for (int column = 1; column < RatingColumnCount; ++column)
+    for (int column = 1; column < RatingListColumnCount; ++column)
         EXPECT_EQ(RatingCellText(damaged, column, {}), "");
     damaged = RatingLine("damaged", {1, 2});
     damaged.Matched = 1;

@@ -60,11 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int mode = 0; mode <= 2; ++mode) {
         ratings.SetEffMode(RatingEffModeFromInt(mode));
         for (int row = 0; row < shown; ++row)
-            for (int column = 0; column < RatingColumnCount; ++column) ratings.CellText(row, column);
+            for (int column = 0; column < RatingListColumnCount; ++column) ratings.CellText(row, column);
     }
 
     const std::vector<std::string> keys = SortedKeys(ratings.Lines());
-    for (int column = -1; column <= RatingColumnCount; ++column) {
+    for (int column = -1; column <= RatingListColumnCount; ++column) {
         for (bool descending : {false, true}) {
             ratings.Sort(column, descending);
             if (SortedKeys(ratings.Lines()) != keys) Fail("a sort lost or doubled a line");

@@ -33,9 +33,10 @@ TEST_F(RatingsPageTest, ListShowsTheColumnsSortedByTheAverageDescending) {
     const TVirtualListView& list = RatingsList();
     EXPECT_EQ(list.objectName(), "lvRatings");
     EXPECT_EQ(list.selectionMode(), QAbstractItemView::ExtendedSelection);
-    const QStringList captions = {"Комментарий", "Ставок", "Угадано", "Среднее", "Профит", "Ср. профит",
-                                  "0",           "1",      "2",       "3",       "4",      "5",
-                                  "E0",          "E1",     "E2",      "E3",      "E4",     "E5"};
+    const QStringList captions = {"Комментарий", "Ставок",  "Угадано", "Среднее", "Профит", "Ср. профит",
+                                  "0",           "1",       "2",       "3",       "4",      "5",
+                                  "E0",          "E1",      "E2",      "E3",      "E4",     "E5",
+                                  "Случайно",    "Разница", "Вывод"};
     ASSERT_EQ(list.model()->columnCount(), captions.size());
     for (int c = 0; c < captions.size(); ++c)
         EXPECT_EQ(list.model()->headerData(c, Qt::Horizontal), captions[c]);

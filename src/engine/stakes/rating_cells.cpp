@@ -43,13 +43,30 @@ std::string EfficiencyText(const TRatingRecord& record, int matches, TRatingEffM
     return {};
 }
 
+const std::array<const char*, 3> ChanceCaptions = {"Случайно", "Разница", "Вывод"};
+
+std::string ChanceCellText(const TMatchHistogram& histogram, int column, char separator) {
+    const TChanceReport report = ChanceReport(histogram);
+    switch (column - RatingFirstChanceColumn) {
+        case 0:
+            return WithSeparator(ChanceExpectedText(report), separator);
+        case 1:
+            return WithSeparator(ChanceDifferenceText(report), separator);
+        case 2:
+            return ChanceVerdictText(report);
+        default:
+            return {};
+    }
+}
+
 }  // namespace
 
 std::string RatingColumnCaption(int column) {
-    if (column < 0 || column >= RatingColumnCount) return {};
+    if (column < 0 || column >= RatingListColumnCount) return {};
     if (column < RatingFirstHistogramColumn) return FixedCaptions[static_cast<size_t>(column)];
     if (column < RatingFirstEfficiencyColumn) return std::to_string(column - RatingFirstHistogramColumn);
-    return "E" + std::to_string(column - RatingFirstEfficiencyColumn);
+    if (column < RatingFirstChanceColumn) return "E" + std::to_string(column - RatingFirstEfficiencyColumn);
+    return ChanceCaptions[static_cast<size_t>(column - RatingFirstChanceColumn)];
 }
 
 std::string RatingEffModeCaption(TRatingEffMode mode) {
@@ -113,10 +130,60 @@ std::string RatingCellText(const TRatingRecord& record, int column, const TRatin
     }
     if (column >= RatingFirstHistogramColumn && column < RatingFirstEfficiencyColumn)
         return std::to_string(record.Histogram[column - RatingFirstHistogramColumn]);
-    if (column >= RatingFirstEfficiencyColumn && column < RatingColumnCount && record.Stakes > 0)
+    if (column >= RatingFirstEfficiencyColumn && column < RatingFirstChanceColumn && record.Stakes > 0)
         return WithSeparator(EfficiencyText(record, column - RatingFirstEfficiencyColumn, format.EffMode),
                              separator);
+    if (column >= RatingFirstChanceColumn && column < RatingListColumnCount)
+        return ChanceCellText(RatingHistogram(record), column, separator);
     return {};
+}
+
+TMatchHistogram RatingHistogram(const TRatingRecord& record) {
+    TMatchHistogram histogram{};
+    for (int i = 0; i < RatingHistogramCells; ++i) histogram[static_cast<size_t>(i)] = record.Histogram[i];
+    return histogram;
+}
+
+TMatchHistogram RatingTotalHistogram(const TRatingsArray& lines) {
+    TMatchHistogram total{};
+    for (const TRatingRecord& line : lines) {
+        if (!IsRatingLineConsistent(line)) continue;
+        for (int i = 0; i < RatingHistogramCells; ++i) total[static_cast<size_t>(i)] += line.Histogram[i];
+    }
+    return total;
+}
+
+std::string RatingTotalCellText(const TMatchHistogram& histogram, int column,
+                                const TRatingCellFormat& format) {
+    int64_t stakes = 0, matched = 0;
+    for (int i = 0; i < RatingHistogramCells; ++i) {
+        stakes += histogram[static_cast<size_t>(i)];
+        matched += i * histogram[static_cast<size_t>(i)];
+    }
+    switch (column) {
+        case 1:
+            return std::to_string(stakes);
+        case 2:
+            return std::to_string(matched);
+        case 3:
+            if (stakes == 0) return {};
+            return WithSeparator(Fixed(static_cast<double>(matched) / static_cast<double>(stakes), 3),
+                                 format.DecimalSeparator);
+        default:
+            break;
+    }
+    if (column >= RatingFirstHistogramColumn && column < RatingFirstEfficiencyColumn)
+        return std::to_string(histogram[static_cast<size_t>(column - RatingFirstHistogramColumn)]);
+    if (column >= RatingFirstChanceColumn && column < RatingListColumnCount)
+        return ChanceCellText(histogram, column, format.DecimalSeparator);
+    return {};
+}
+
+std::string RatingTotalSummaryText(const TMatchHistogram& histogram, const TRatingCellFormat& format) {
+    const TChanceReport report = ChanceReport(histogram);
+    std::string text = "Весь рейтинг — " + WithSeparator(ChanceSummaryText(report), format.DecimalSeparator);
+    if (const std::string verdict = ChanceVerdictText(report); !verdict.empty()) text += " — " + verdict;
+    return text;
 }
 
 }  // namespace quintela

@@ -88,8 +88,15 @@ class TRatings {
     void SetEffMode(TRatingEffMode mode) { FFormat.EffMode = mode; }
     char DecimalSeparator() const { return FFormat.DecimalSeparator; }
     void SetDecimalSeparator(char separator) { FFormat.DecimalSeparator = separator; }
-    // Column 0 ... 17 of the list at the row (rating_cells.h); throws outside the array.
+    // Column 0 ... 20 of the list at the row (rating_cells.h); throws outside the array.
     std::string CellText(int row, int column) const { return RatingCellText(Line(row), column, FFormat); }
+    // The whole rating against random play: the summary line and the cells of a total row.
+    std::string TotalSummaryText() const {
+        return RatingTotalSummaryText(RatingTotalHistogram(FLines), FFormat);
+    }
+    std::string TotalCellText(int column) const {
+        return RatingTotalCellText(RatingTotalHistogram(FLines), column, FFormat);
+    }
     // "Рейтинг: %d", the rating panel of the status bar.
     std::string PanelText() const { return "Рейтинг: " + std::to_string(Count()); }
 

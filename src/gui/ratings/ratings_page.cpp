@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
@@ -38,6 +39,11 @@ TRatingsPage::TRatingsPage(TPageHost& host)
     FList = new TVirtualListView(QStringLiteral("lvRatings"), FModel, true, page);
     FRefresh = new QPushButton(QStringLiteral("Пересчитать рейтинг по текущим данным"), page);
     FRefresh->setObjectName(QStringLiteral("btnRatingsRefresh"));
+    FChance = new QLabel(page);
+    FChance->setObjectName(QStringLiteral("lblRatingsChance"));
+    // Wrapped, so a long summary never widens the window.
+    FChance->setWordWrap(true);
+    FChance->setTextInteractionFlags(Qt::TextSelectableByMouse);
     FMenu = new QMenu(FList);
     FMenu->setObjectName(QStringLiteral("pmRatings"));
     FList->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -55,7 +61,7 @@ TRatingsPage::TRatingsPage(TPageHost& host)
     layout->addWidget(FList);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(FRefresh);
-    buttons->addStretch(1);
+    buttons->addWidget(FChance, 1);
     layout->addLayout(buttons);
 
     Ratings().SetOnChanged([this] { RatingsChanged(); });
@@ -79,6 +85,7 @@ void TRatingsPage::RatingsChanged() {
     FModel->FollowRowCount();
     FModel->Repaint();
     ShowSortIndicator();
+    FChance->setText(ToQ(Ratings().TotalSummaryText()));
     Host().SetStatusPanel(TStatusPanel::Ratings, ToQ(Ratings().PanelText()));
 }
 

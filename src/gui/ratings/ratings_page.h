@@ -1,9 +1,11 @@
-// The "Рейтинг" page (tsRatings): the rating list lvRatings over the engine's rating and the
-// button that recomputes it. The rating's change handler (called after every save: checking,
-// sorting, refresh, load) drives the list's rows and the status bar panel "Рейтинг: %d".
+// The "Рейтинг" page (tsRatings): the rating list lvRatings over the engine's rating, the
+// button that recomputes it and, beside the button, the whole rating against random play. The
+// rating's change handler (called after every save: checking, sorting, refresh, load) drives
+// the list's rows, that summary and the status bar panel "Рейтинг: %d".
 #pragma once
 #include "app/main_part.h"
 
+class QLabel;
 class QMenu;
 class QPushButton;
 
@@ -36,6 +38,7 @@ class TRatingsPage : public TMainPage {
     TVirtualListView* List() const { return FList; }
     TRatingsListModel* Model() const { return FModel; }
     QPushButton* RefreshButton() const { return FRefresh; }
+    QLabel* ChanceSummary() const { return FChance; }
     QMenu* ContextMenu() const { return FMenu; }
 
   private:
@@ -47,6 +50,7 @@ class TRatingsPage : public TMainPage {
     TRatingsListModel* FModel;
     TVirtualListView* FList;
     QPushButton* FRefresh;
+    QLabel* FChance;
     QMenu* FMenu;
 };
 
