@@ -1,6 +1,7 @@
 // The scenario run from the window: the commands, their rules, the forecast and the test with
 // the window as the run's view, the stop, and closing the window during a run.
 #include <QLabel>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QSpinBox>
@@ -16,6 +17,8 @@
 #include "scenario/scenario_page.h"
 #include "scenario/scenario_store.h"
 #include "scenario/script_run_commands.h"
+#include "stats/stat_list.h"
+#include "stats/stats_view.h"
 #include "script_run_fixture.h"
 #include "support/button_bar.h"
 #include "support/count_dialog.h"
@@ -166,6 +169,20 @@ TEST_F(ScriptRun, ForecastMakesTheStakesOfTheHeadlessRunAndShowsItsPanels) {
         << Page().RunSummary()->text().toStdString();
     EXPECT_EQ(List().SelectedRows(), std::vector<int>{}) << "the run clears its line selection";
     EXPECT_EQ(Window->Engine().Combs().CombsCount(), 21u) << "the list of the last line";
+
+    // The statistics page shows the last variant's method and window and the view's rows.
+    auto* statsPage = Window->findChild<QWidget*>(QStringLiteral("tsDrawsStat"));
+    ASSERT_NE(statsPage, nullptr);
+    auto* methods = statsPage->findChild<QComboBox*>(QStringLiteral("cbDrawsStatType"));
+    auto* length = statsPage->findChild<QSpinBox*>(QStringLiteral("edDrawsStatLen"));
+    auto* rows = statsPage->findChild<TVirtualListView*>(QStringLiteral("lvDrawsStat"));
+    ASSERT_TRUE(methods && length && rows);
+    EXPECT_EQ(methods->currentData().toInt(), Window->Engine().Stats().FindByCode("NUMS"));
+    EXPECT_EQ(length->value(), 30);
+    const TStatsView& view = Window->Engine().StatsView();
+    EXPECT_GT(view.RowCount(), 0);
+    EXPECT_EQ(rows->model()->rowCount(), view.RowCount());
+    EXPECT_EQ(rows->ListModel()->SortColumn(), view.SortColumn());
 }
 
 TEST_F(ScriptRun, TestAsksForTheCountRunsThatManyCyclesAndRestoresTheOffset) {
