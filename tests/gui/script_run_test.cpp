@@ -14,6 +14,7 @@
 #include "app/script_executor.h"
 #include "combs/generate_settings.h"
 #include "core/text_forms.h"
+#include "key_press.h"
 #include "scenario/scenario_page.h"
 #include "scenario/scenario_store.h"
 #include "scenario/script_run_commands.h"
@@ -270,6 +271,27 @@ TEST_F(ScriptRun, StopIsAskedAndOnYesEndsTheTestWhereItWas) {
         EXPECT_TRUE(Enabled("ScriptTest"));
         Script.ClearRecords();
     }
+}
+
+// F10 starts the forecast and Ctrl+X, the key of the one command usable during a run, stops it.
+TEST_F(ScriptRun, KeysStartAndStopARun) {
+    OpenForRun(RunScenario());
+    ASSERT_TRUE(ShowActive(*Window));
+    bool stopKeyPressed = false;
+    DuringRun([&] {
+        if (!Executor().Running() || Executor().Panels().Line == 0) return false;
+        Script.AnswerYesNo(true);
+        PressKey(*Window, Qt::Key_X, Qt::ControlModifier);
+        stopKeyPressed = true;
+        return true;
+    });
+    PressKey(*Window, Qt::Key_F10);
+    EXPECT_TRUE(stopKeyPressed) << "the forecast ran";
+    ASSERT_EQ(Script.Questions().size(), 1u);
+    EXPECT_EQ(Script.Questions()[0].Text, StopQuestion);
+    EXPECT_TRUE(Script.AllAnswersUsed());
+    EXPECT_LT(StakeRows().size(), static_cast<size_t>(StakesPerPass));
+    EXPECT_FALSE(Executor().Running());
 }
 
 // Closing the window during a run asks for the stop; on Yes the window closes once the run
