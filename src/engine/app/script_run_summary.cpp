@@ -1,7 +1,9 @@
 #include "app/script_run_summary.h"
 
 #include <cctype>
+#include <string>
 
+#include "settings/config_edit.h"
 #include "stakes/stakes_file.h"
 
 namespace quintela {
@@ -34,6 +36,17 @@ void TallyScenarioStakes(TStakesFile& stakes, int64_t first, TScriptRunSummary& 
         summary.All.Add(one);
         summary.Lines[ScenarioStakeLine(StakeComment(record))].Add(one);
     });
+}
+
+std::string ScriptRunSummaryText(const TScriptRunSummary& summary) {
+    const TStakesTally& all = summary.All;
+    std::string text = "Наборов фильтров: " + std::to_string(summary.VariantSets) +
+                       ", ставок сделано: " + std::to_string(summary.StakesMade) +
+                       ", проверено: " + std::to_string(all.Checked) + "\nУгадано чисел";
+    for (size_t matched = 0; matched < all.Matches.size(); ++matched)
+        text += (matched == 0 ? " " : ", ") + std::to_string(matched) + ": " + std::to_string(all.Matches[matched]);
+    text += "\nПрибыль: " + MoneyText(all.Profit);
+    return text;
 }
 
 }  // namespace quintela

@@ -32,4 +32,8 @@ int ScenarioStakeLine(const std::string& comment);
 // Adds the scenario stakes among records first .. the end of the file.
 void TallyScenarioStakes(TStakesFile& stakes, int64_t first, TScriptRunSummary& summary);
 
+// The run's totals for the window, three lines: the variant sets and stakes, the checked
+// stakes by matched numbers, the profit.
+std::string ScriptRunSummaryText(const TScriptRunSummary& summary);
+
 }  // namespace quintela

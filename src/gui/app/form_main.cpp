@@ -6,6 +6,7 @@
 #include "ratings/ratings_commands.h"
 #include "ratings/ratings_page.h"
 #include "scenario/scenario_page.h"
+#include "scenario/script_run_commands.h"
 #include "settings/settings_commands.h"
 #include "stakes/stake_check_commands.h"
 #include "stakes/stake_commands.h"
@@ -22,11 +23,12 @@ TFormMain::TFormMain(std::filesystem::path programDir, TCommandLine commandLine,
     // One line per part or page; pages take their place in the left or right page control
     // in this order, and their commands fill the menus in this order.
     AddPart(std::make_unique<TSettingsCommands>(*this));
-    AddPart(std::make_unique<TDrawsPage>(*this));
-    AddPart(std::make_unique<TStatsPage>(*this));
+    TDrawsPage& draws = AddPart(std::make_unique<TDrawsPage>(*this));
+    TStatsPage& stats = AddPart(std::make_unique<TStatsPage>(*this));
     AddPart(std::make_unique<TGraphsPage>(*this));
-    AddPart(std::make_unique<TCombsPage>(*this));
+    TCombsPage& combs = AddPart(std::make_unique<TCombsPage>(*this));
     TScenarioPage& scenario = AddPart(std::make_unique<TScenarioPage>(*this));
+    AddPart(std::make_unique<TScriptRunCommands>(*this, TScriptRunPages{draws, stats, combs, scenario}));
     TStakesPage& stakesPage = AddPart(std::make_unique<TStakesPage>(*this));
     AddPart(std::make_unique<TStakeCommands>(*this, stakesPage));
     AddPart(std::make_unique<TStakeCheckCommands>(*this));

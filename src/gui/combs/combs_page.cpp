@@ -255,6 +255,11 @@ void TCombsPage::ListChanged() {
 
 void TCombsPage::HistoryChanged() { FHistoryModel->Refresh(true); }
 
+void TCombsPage::ShowStore() {
+    ListChanged();
+    HistoryChanged();
+}
+
 std::vector<size_t> TCombsPage::SelectedCombRows() const {
     std::vector<size_t> rows;
     for (const int row : FList->SelectedRows()) rows.push_back(static_cast<size_t>(FModel->SourceRow(row)));

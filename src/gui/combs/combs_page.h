@@ -30,6 +30,8 @@ class TCombsPage : public TMainPage {
     TVirtualListView* List() const { return FList; }
     TVirtualListView* HistoryList() const { return FHistoryList; }
     QSpinBox* ExcludeEdit() const { return FExclude; }
+    // The list and its history follow the store after work that did not report its changes.
+    void ShowStore();
 
   private:
     TCombStore& Store() const;

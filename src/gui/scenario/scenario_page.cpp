@@ -67,11 +67,19 @@ TScenarioPage::TScenarioPage(TPageHost& host)
         FPanels[i] = label;
     }
 
+    FRunSummary = new QLabel(page);
+    FRunSummary->setObjectName(QStringLiteral("lblScriptSummary"));
+    FRunSummary->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    FRunSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FRunSummary->setContentsMargins(4, 2, 4, 2);
+    FRunSummary->hide();
+
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 0);
     layout->setSpacing(2);
     layout->addWidget(FToolBar);
     layout->addWidget(FList, 1);
+    layout->addWidget(FRunSummary);
     layout->addWidget(FStatusBar);
 
     QObject::connect(FList, &TVirtualListView::RowActivated, page,
@@ -217,6 +225,16 @@ void TScenarioPage::ShowStatus() {
 QString TScenarioPage::StatusPanelText(int panel) const {
     if (panel < 0 || panel >= static_cast<int>(FPanels.size())) return {};
     return FPanels[static_cast<size_t>(panel)]->text();
+}
+
+void TScenarioPage::SelectLine(int row) {
+    FList->ClearSelection();
+    if (row >= 0 && row < FModel->rowCount()) FList->SelectRow(row);
+}
+
+void TScenarioPage::ShowRunSummary(const QString& text) {
+    FRunSummary->setText(text);
+    FRunSummary->setVisible(!text.isEmpty());
 }
 
 void TScenarioPage::ShowError(const std::exception& e) {

@@ -40,6 +40,11 @@ class TScenarioPage : public TMainPage {
     // The executor's panels (cycle, line, stakes, text); the line count stays the list's.
     void SetScriptStatus(const TScriptStatus& status);
     QString StatusPanelText(int panel) const;
+    // The line being run is selected (-1 clears the selection).
+    void SelectLine(int row);
+    // The figures of the last run under the list; an empty text hides them.
+    void ShowRunSummary(const QString& text);
+    QLabel* RunSummary() const { return FRunSummary; }
 
     TVirtualListView* List() const { return FList; }
     TButtonBar* ToolBar() const { return FToolBar; }
@@ -75,6 +80,7 @@ class TScenarioPage : public TMainPage {
     TVirtualListView* FList;
     TButtonBar* FToolBar;
     QStatusBar* FStatusBar;
+    QLabel* FRunSummary;
     std::array<QLabel*, 5> FPanels{};
     QMenu* FContextMenu;
     TScriptStatus FStatus;

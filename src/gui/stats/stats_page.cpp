@@ -258,6 +258,22 @@ void TStatsPage::Calculate(bool force) {
     FChart->Show(View().Chart());
 }
 
+void TStatsPage::ShowViewOf(int method, int length) {
+    {
+        const QSignalBlocker blockMethods(FMethods);
+        const QSignalBlocker blockLength(FLength);
+        const int item = FMethods->findData(method);
+        if (item >= 0) FMethods->setCurrentIndex(item);
+        if (length > 0) FLength->setValue(length);
+    }
+    const TStatsView& view = View();
+    if (FModel->SortColumn() != view.SortColumn() || FModel->SortAscending() != !view.SortDescending())
+        FModel->SetSort(view.SortColumn(), !view.SortDescending());
+    FModel->Refresh(true);
+    ShowViewSelection();
+    FChart->Show(view.Chart());
+}
+
 void TStatsPage::FillMethodLists(bool rebuild, bool keepSelection) {
     gui::FillMethodLists(Host(), *FMethods, rebuild, keepSelection);
 }
@@ -295,6 +311,7 @@ void TStatsPage::ToggleTotalLine() {
 // ---- selection ------------------------------------------------------------------------------
 
 void TStatsPage::CopySelectionToView() {
+    if (FShowingViewSelection) return;
     TStatsView& view = View();
     view.ClearSelection();
     for (int row : FList->SelectedRows())
@@ -307,7 +324,9 @@ void TStatsPage::ShowViewSelection() {
     for (int row = 0; row < view.RowCount() && row < FModel->rowCount(); ++row)
         if (view.IsSelected(row))
             selection.select(FModel->index(row, 0), FModel->index(row, FModel->columnCount() - 1));
+    FShowingViewSelection = true;
     FList->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    FShowingViewSelection = false;
 }
 
 }  // namespace quintela::gui

@@ -40,6 +40,10 @@ class TStatsPage : public TMainPage {
 
     // Recalculates the view for the page's method and window length (see the view's cache).
     void Calculate(bool force);
+    // Shows what another part calculated in the engine's view (the scenario run): the method
+    // and window length in the page's controls, without a calculation of the page's own, and
+    // the view's rows, sort and selection in the list.
+    void ShowViewOf(int method, int length);
     // Refills the method lists; with rebuild the registry is re-created first.
     void FillMethodLists(bool rebuild, bool keepSelection);
 
@@ -82,6 +86,8 @@ class TStatsPage : public TMainPage {
     std::unique_ptr<TFavouritesCommands> FFavourites;
     // A forced refresh that came while the page was hidden, done when it is shown.
     bool FForcePending = false;
+    // The list is being made to show the view's selection; the view already has it.
+    bool FShowingViewSelection = false;
 };
 
 }  // namespace quintela::gui

@@ -11,10 +11,10 @@
 namespace quintela::gui {
 
 TCountDialog::TCountDialog(QWidget* parent, const TCountQuestion& question) : QDialog(parent) {
-    setObjectName(QStringLiteral("FormCount"));
+    setObjectName(question.DialogName);
     setWindowTitle(question.Title);
     FCount = new QSpinBox(this);
-    FCount->setObjectName(QStringLiteral("edCount"));
+    FCount->setObjectName(question.EditName);
     FCount->setRange(question.Min, std::max(question.Min, question.Max));
     FCount->setValue(question.Value);
     FCount->setToolTip(question.Hint);
@@ -31,6 +31,20 @@ TCountDialog::TCountDialog(QWidget* parent, const TCountQuestion& question) : QD
     setMinimumWidth(280);
     FCount->selectAll();
     FCount->setFocus();
+}
+
+TCountQuestion TestCountQuestion(int drawsCount) {
+    constexpr int DefaultTests = 10;
+    TCountQuestion question;
+    question.Title = QStringLiteral("Количество тестов");
+    question.Prompt = QStringLiteral("Укажите количество тестов:");
+    question.Hint =
+        QStringLiteral("Укажите количество последних тиражей, на которых будет производится тестирование");
+    question.Max = drawsCount - 1;
+    question.Value = std::clamp(DefaultTests, question.Min, std::max(question.Min, question.Max));
+    question.DialogName = QStringLiteral("FormTestCnt");
+    question.EditName = QStringLiteral("edTestCount");
+    return question;
 }
 
 int TCountDialog::Value() const { return FCount->value(); }

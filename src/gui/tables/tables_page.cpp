@@ -31,7 +31,6 @@ namespace {
 namespace keys = main_window_keys;
 
 const QString TablesMenu = menus::Stakes + QStringLiteral("/Регуляры");
-constexpr int DefaultTests = 10;
 
 QString Key(const char* name) { return QString::fromLatin1(name); }
 
@@ -204,14 +203,7 @@ void TTablesPage::TestRegulars() {
     const std::vector<int> rows = SelectedRegulars();
     if (rows.empty()) return;
     TEngine& engine = Host().Engine();
-    TCountQuestion question;
-    question.Title = QStringLiteral("Количество тестов");
-    question.Prompt = QStringLiteral("Укажите количество тестов:");
-    question.Hint =
-        QStringLiteral("Укажите количество последних тиражей, на которых будет производится тестирование");
-    question.Max = engine.Archive().Count() - 1;
-    question.Value = DefaultTests;
-    const std::optional<int> tests = AskCount(Host().Window(), question);
+    const std::optional<int> tests = AskCount(Host().Window(), TestCountQuestion(engine.Archive().Count()));
     if (!tests || *tests == 0) return;
     try {
         bool appended = false;
