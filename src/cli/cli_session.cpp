@@ -30,8 +30,11 @@ TCliSession::TCliSession(TCliContext& ctx)
         throw EQuintelaError(ConsoleText(e.what()));
     }
     FEngine->Stakes().LoadAtStartup();
+    FEngine->Layout().Load();
     FEngine->Settings().LoadSettings();
     FEngine->Archive().LoadDrawsFile();
+    // Checking adds to the rating and saves it: it must start from the file, as in the window.
+    FEngine->Ratings().Load();
     FOpenErrors = FPort.ErrorCount();
 }
 

@@ -13,17 +13,16 @@ namespace quintela::cli {
 
 namespace {
 
-// The rating as the window has it after start-up: loaded (which sorts and saves), with the
-// efficiency mode of the layout file unless the call gives one.
+// The rating as the window has it after start-up (the session loaded it, which sorts and
+// saves), with the efficiency mode of the layout file unless the call gives one.
 TRatings& LoadRatings(TCliSession& session, std::optional<int> mode) {
     TEngine& engine = session.Engine();
-    engine.Layout().Load();
     const int chosen =
         mode.value_or(main_window_keys::Read(engine.Layout(), main_window_keys::RatingsEffMode));
     TRatings& ratings = engine.Ratings();
     ratings.SetEffMode(RatingEffModeFromInt(chosen));
     ratings.SetDecimalSeparator('.');
-    ratings.Load();
+    ratings.SortByCurrent();
     return ratings;
 }
 

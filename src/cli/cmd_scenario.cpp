@@ -87,6 +87,8 @@ void PrintSummary(std::ostream& out, const TScriptRunSummary& summary) {
         << "line\tstakes\tchecked\t0\t1\t2\t3\t4\t5\tprofit\n";
     for (const auto& [line, tally] : summary.Lines) PrintTally(out, std::to_string(line), tally);
     PrintTally(out, "all", summary.All);
+    if (summary.All.Checked == 0) return;
+    for (const std::string& line : ScriptChanceLines(summary)) out << line << "\n";
 }
 
 // scenario run FILE [--offset K] | test FILE --tests K; both with [--log FILE] [--seed N].

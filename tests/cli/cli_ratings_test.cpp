@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "cli_fixture.h"
 #include "core/text_encoding.h"
 #include "stakes/stake_record.h"
@@ -130,6 +132,20 @@ TEST_F(RatingsCli, ManyStakesBelowChanceAreWorseAndTheWholeRatingAddsTheLines) {
     EXPECT_EQ((std::vector<std::string>(all.begin() + 6, all.begin() + 12)),
               (std::vector<std::string>{"458", "35", "7", "0", "0", "0"}));
     EXPECT_EQ(all[20], "Хуже случайной игры");
+}
+
+// Each command that checks adds to the rating kept in the folder: a later check must not
+// replace the lines of an earlier one.
+TEST_F(RatingsCli, ChecksInSeparateCommandsAddToTheSameRating) {
+    ImportThreeDraws();
+    ASSERT_EQ(Run({"stakes", "add", "1", "1,3,5,7,9", "--comment", "A"}).Code, 0);
+    ASSERT_EQ(Run({"stakes", "add", "2", "1,3,5,7,9", "--comment", "B"}).Code, 0);
+    const std::vector<std::string> lines = ListLines();
+    ASSERT_GE(lines.size(), 3u);
+    std::vector<std::string> comments;
+    for (size_t i = 1; i < lines.size(); ++i) comments.push_back(SplitTabs(lines[i])[0]);
+    std::sort(comments.begin(), comments.end());
+    EXPECT_EQ(comments, (std::vector<std::string>{"A", "B", "all"}));
 }
 
 TEST_F(RatingsCli, ExportWritesTheCsvOfTheLines) {

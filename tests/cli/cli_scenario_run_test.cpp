@@ -64,6 +64,8 @@ TEST_F(CliScenarioRunTest, ATestStakesThePastDrawsAndChecksThem) {
     ASSERT_EQ(run.Code, 0) << run.Err;
     EXPECT_EQ(run.Out.rfind("variant sets 3\nstakes made 3\nstakes checked 3\n", 0), 0u) << run.Out;
     EXPECT_NE(run.Out.find("\n1\t3\t3\t"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("\nСтрока 1: Ставок: 3, ср. совпадений: "), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("\nВесь сценарий: Ставок: 3, "), std::string::npos) << run.Out;
     std::vector<std::string> draws;
     for (const auto& row : StakeRows())
         if (row.size() > 1 && !row[1].empty()) draws.push_back(row[1]);

@@ -161,7 +161,7 @@ TEST_F(ScriptRun, ForecastMakesTheStakesOfTheHeadlessRunAndShowsItsPanels) {
     EXPECT_EQ(StakeDraws(windowStakes), Repeated({RunDraws + 1}, StakesPerPass));
 
     EXPECT_EQ(Page().StatusPanelText(1), "Цикл: 0");
-    EXPECT_EQ(Page().StatusPanelText(2), "Строка: 3");
+    EXPECT_EQ(Page().StatusPanelText(2), "Строка: 0") << "outside a line after the run";
     EXPECT_EQ(Page().StatusPanelText(3), QStringLiteral("Ставок: %1").arg(StakesPerPass));
     EXPECT_EQ(Page().StatusPanelText(4), "Сценарий завершен!");
     EXPECT_FALSE(Page().RunSummary()->isHidden());

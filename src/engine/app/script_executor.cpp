@@ -202,6 +202,8 @@ void TScriptExecutor::RunPass(const std::vector<std::string>& lines) {
         Log(FormatText("Выполнение строки %.3d: \"%s\"", i + 1, text.c_str()));
         Log(LogDashLine);
         RunLine(i, text);
+        FPanels.Line = 0;
+        ShowPanels();
         FView.SelectScenarioLine(-1);
         if (Check()) break;
     }

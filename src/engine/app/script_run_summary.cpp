@@ -4,6 +4,7 @@
 #include <string>
 
 #include "settings/config_edit.h"
+#include "stakes/chance_report.h"
 #include "stakes/stakes_file.h"
 
 namespace quintela {
@@ -46,7 +47,26 @@ std::string ScriptRunSummaryText(const TScriptRunSummary& summary) {
     for (size_t matched = 0; matched < all.Matches.size(); ++matched)
         text += (matched == 0 ? " " : ", ") + std::to_string(matched) + ": " + std::to_string(all.Matches[matched]);
     text += "\nПрибыль: " + MoneyText(all.Profit);
+    if (all.Checked > 0)
+        for (const std::string& line : ScriptChanceLines(summary)) text += "\n" + line;
     return text;
+}
+
+namespace {
+
+std::string ChanceLine(const std::string& name, const TStakesTally& tally) {
+    const TChanceReport report = ChanceReport(tally.Matches);
+    const std::string verdict = ChanceVerdictText(report);
+    return name + ": " + ChanceSummaryText(report) + (verdict.empty() ? "" : " — " + verdict);
+}
+
+}  // namespace
+
+std::vector<std::string> ScriptChanceLines(const TScriptRunSummary& summary) {
+    std::vector<std::string> lines;
+    for (const auto& [line, tally] : summary.Lines) lines.push_back(ChanceLine("Строка " + std::to_string(line), tally));
+    lines.push_back(ChanceLine("Весь сценарий", summary.All));
+    return lines;
 }
 
 }  // namespace quintela

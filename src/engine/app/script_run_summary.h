@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace quintela {
 
@@ -35,5 +36,10 @@ void TallyScenarioStakes(TStakesFile& stakes, int64_t first, TScriptRunSummary& 
 // The run's totals for the window, three lines: the variant sets and stakes, the checked
 // stakes by matched numbers, the profit.
 std::string ScriptRunSummaryText(const TScriptRunSummary& summary);
+
+// Is it better than chance? One line per scenario line and one for the whole run, each with
+// the checked stakes' mean matches against random play and the verdict:
+// "Строка 1: Ставок: 100, ср. совпадений: ... — Не отличается от случайной игры (95%)".
+std::vector<std::string> ScriptChanceLines(const TScriptRunSummary& summary);
 
 }  // namespace quintela
