@@ -18,6 +18,8 @@
 #include "scenario/scenario_page.h"
 #include "scenario/scenario_store.h"
 #include "scenario/script_run_commands.h"
+#include "stakes/rating_cells.h"
+#include "stakes/ratings.h"
 #include "stats/stat_list.h"
 #include "stats/stats_view.h"
 #include "script_run_fixture.h"
@@ -133,6 +135,28 @@ TEST_F(ScriptRun, WhileRunningOnlyTheStopIsUsableAndThePagesAreLocked) {
     EXPECT_TRUE(Enabled("CombsGen"));
 }
 
+// An engine without a window set up as OpenForRun sets up the window's.
+void PrepareHeadless(TEngine& engine) {
+    for (const TDrawRec& draw : SampleDraws(RunDraws)) engine.Archive().AppendDraw(draw);
+    engine.Stats().Build();
+    engine.Combs().ReserveAll();
+    engine.Stakes().Open(engine.DataFile(".lsk"));
+    ASSERT_TRUE(engine.Stakes().LoadAtStartup());
+    engine.Settings().Generate().Mode = GenerateOnlyChosen;
+    engine.Settings().Generate().Parameters = RunNumbers;
+    engine.SeedRandom(RunSeed);
+}
+
+std::vector<std::string> RatingTexts(const TRatings& ratings) {
+    std::vector<std::string> texts;
+    for (int row = 0; row < ratings.Count(); ++row) {
+        std::string text;
+        for (int column = 0; column < RatingColumnCount; ++column) text += ratings.CellText(row, column) + "|";
+        texts.push_back(text);
+    }
+    return texts;
+}
+
 // The window's forecast is the headless executor's with the same seed, stake for stake.
 TEST_F(ScriptRun, ForecastMakesTheStakesOfTheHeadlessRunAndShowsItsPanels) {
     OpenForRun(RunScenario());
@@ -142,14 +166,7 @@ TEST_F(ScriptRun, ForecastMakesTheStakesOfTheHeadlessRunAndShowsItsPanels) {
 
     const quintela::test::TTempDir otherDir;
     TEngine engine(otherDir.Path());
-    for (const TDrawRec& draw : SampleDraws(RunDraws)) engine.Archive().AppendDraw(draw);
-    engine.Stats().Build();
-    engine.Combs().ReserveAll();
-    engine.Stakes().Open(engine.DataFile(".lsk"));
-    ASSERT_TRUE(engine.Stakes().LoadAtStartup());
-    engine.Settings().Generate().Mode = GenerateOnlyChosen;
-    engine.Settings().Generate().Parameters = RunNumbers;
-    engine.SeedRandom(RunSeed);
+    PrepareHeadless(engine);
     TSilentScriptRunView silent;
     TScriptExecutor headless(engine, silent);
     headless.Run(RunScenario());
@@ -222,6 +239,30 @@ TEST_F(ScriptRun, TestAsksForTheCountRunsThatManyCyclesAndRestoresTheOffset) {
     EXPECT_TRUE(Page().RunSummary()->text().startsWith(
         QStringLiteral("Наборов фильтров: 12, ставок сделано: %1, проверено: %1").arg(3 * StakesPerPass)))
         << Page().RunSummary()->text().toStdString();
+}
+
+// A test from the window and one without it, with the same seed, make the same checked
+// stakes and the same rating.
+TEST_F(ScriptRun, TestMakesTheStakesAndTheRatingOfTheHeadlessRun) {
+    OpenForRun(RunScenario());
+    AnswerTestCount(3);
+    ASSERT_TRUE(Window->Actions().Trigger("ScriptTest"));
+    const std::vector<TStakeRecord> windowStakes = StakeRows();
+    ASSERT_EQ(windowStakes.size(), static_cast<size_t>(3 * StakesPerPass));
+
+    const quintela::test::TTempDir otherDir;
+    TEngine engine(otherDir.Path());
+    PrepareHeadless(engine);
+    TSilentScriptRunView silent;
+    TScriptExecutor headless(engine, silent);
+    headless.Test(RunScenario(), 3);
+    std::vector<TStakeRecord> headlessStakes;
+    engine.Stakes().ForEachRecord([&](int64_t, const TStakeRecord& r) {
+        if (r.Draw > 0) headlessStakes.push_back(r);
+    });
+    EXPECT_EQ(StakeTexts(windowStakes), StakeTexts(headlessStakes));
+    ASSERT_GT(engine.Ratings().Count(), 0);
+    EXPECT_EQ(RatingTexts(Window->Engine().Ratings()), RatingTexts(engine.Ratings()));
 }
 
 TEST_F(ScriptRun, CancelledTestCountRunsNothing) {
