@@ -110,10 +110,10 @@ void TRatingsCommands::AddGraphs() {
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
     };
     for (const TGraphCommand& c : commands) {
-        TActionSpec spec(QString::fromLatin1(c.Name), QString::fromUtf8(c.Caption), c.Execute);
-        spec.EnabledWhen(c.Enabled).UsableWhileBusy();
-        if (!c.Shortcut.isEmpty()) spec.WithShortcut(c.Shortcut).OnPage(FPage.Widget());
-        QAction* action = actions.Add(std::move(spec));
+        TActionSpec command(QString::fromLatin1(c.Name), QString::fromUtf8(c.Caption), c.Execute);
+        command.EnabledWhen(c.Enabled).UsableWhileBusy();
+        if (!c.Shortcut.isEmpty()) command.WithShortcut(c.Shortcut).OnPage(FPage.Widget());
+        QAction* action = actions.Add(std::move(command));
         action->setStatusTip(QString::fromUtf8(c.Hint));
         AddAction(action);
     }

@@ -26,8 +26,8 @@ TScriptRunCommands::~TScriptRunCommands() = default;
 
 void TScriptRunCommands::CreateActions() {
     TActionRegistry& actions = Host().Actions();
-    const auto add = [&](TActionSpec spec, const char* hint) {
-        QAction* action = actions.Add(std::move(spec));
+    const auto add = [&](TActionSpec command, const char* hint) {
+        QAction* action = actions.Add(std::move(command));
         action->setStatusTip(QString::fromUtf8(hint));
         action->setToolTip(action->statusTip());
         return action;
