@@ -488,46 +488,43 @@ void TScriptExecutor::MakeStakes(uint8_t action, const TStakeTarget& target) {
     if (FStopRequested || !FEngine.Stakes().IsOpen()) return;
     FEngine.Port().SetStatusText("Создание ставок...");
     FLastStakePanel = {};
+    const TDrawsArchive& archive = FEngine.Archive();
+    const TNewStakes stakes{stakeComment, static_cast<int32_t>(archive.NextDrawNumber(archive.DrawsOffset())),
+                            target.NewOnly,
+                            main_window_keys::Read(FEngine.Layout(), main_window_keys::StakesScrollEnabled)};
     if (count == 1) {
-        AddScenarioStake(combs.Comb(0), target, false);
+        AddScenarioStake(combs.Comb(0), stakes, false);
     } else if (action == rcmFirst) {
-        AddScenarioStake(combs.Comb(0), target, false);
+        AddScenarioStake(combs.Comb(0), stakes, false);
     } else if (action == rcmLast) {
-        AddScenarioStake(combs.Comb(count - 1), target, false);
+        AddScenarioStake(combs.Comb(count - 1), stakes, false);
     } else if (action == rcmAll) {
         TStakesFile::TBatch batch(FEngine.Stakes());
         for (size_t i = 0; i < count; ++i) {
             if (Check()) break;
-            AddScenarioStake(combs.Comb(i), target, true);
+            AddScenarioStake(combs.Comb(i), stakes, true);
         }
     } else if (action == rcmSystemAll || action == rcmSystemCombs) {
-        PlaySystemAction(action, target);
+        PlaySystemAction(action, stakes);
     } else {
         std::uniform_int_distribution<size_t> position(0, count - 1);
-        AddScenarioStake(combs.Comb(position(FEngine.Random())), target, false);
+        AddScenarioStake(combs.Comb(position(FEngine.Random())), stakes, false);
     }
     FEngine.Stakes().Flush();
     FView.StakesChanged(true);
 }
 
-bool TScriptExecutor::ScrollGridToNewStakes() const {
-    return main_window_keys::Read(FEngine.Layout(), main_window_keys::StakesScrollEnabled);
-}
-
-void TScriptExecutor::AddScenarioStake(const TCombRec& comb, const TStakeTarget& target, bool throttled) {
-    const TDrawsArchive& archive = FEngine.Archive();
-    const auto draw = static_cast<int32_t>(archive.NextDrawNumber(archive.DrawsOffset()));
+void TScriptExecutor::AddScenarioStake(const TCombRec& comb, const TNewStakes& stakes, bool throttled) {
     const TNumberSet numbers = CombToNumberSet(comb);
-    const std::string comment =
-        StakeCommentText(target.LineNumber, target.VariantNumber, target.Comment, target.FiltersText);
-    const TStakeRecord stake = PrepareStake(FEngine, StakeKindScenario, draw, numbers, comment);
-    const std::string numbersText = NumberSetToText(numbers, ";");
-    if (target.NewOnly && FEngine.Stakes().FindStake(draw, numbers)) {
-        Log(FormatText("{-} Ставка на тираж %d не добавлена, так как уже имеется в списке ставок: [%s]", draw,
-                       numbersText.c_str()));
+    const TStakeRecord stake = PrepareStake(FEngine, StakeKindScenario, stakes.Draw, numbers, stakes.Comment);
+    if (stakes.NewOnly && FEngine.Stakes().FindStake(stakes.Draw, numbers)) {
+        Log(FormatText("{-} Ставка на тираж %d не добавлена, так как уже имеется в списке ставок: [%s]", stakes.Draw,
+                       NumberSetToText(numbers, ";").c_str()));
     } else if (AddBulkStake(FEngine, stake, 1)) {
-        if (!throttled || ScrollGridToNewStakes()) FView.StakesChanged(true);
-        Log(FormatText("{+} Ставка на тираж %d добавлена в список ставок: [%s]", draw, numbersText.c_str()));
+        if (!throttled || stakes.ScrollToNew) FView.StakesChanged(true);
+        if (FEngine.ScriptLog().Enabled())
+            Log(FormatText("{+} Ставка на тираж %d добавлена в список ставок: [%s]", stakes.Draw,
+                           NumberSetToText(numbers, ";").c_str()));
         ++FPanels.StakesMade;
         ++FSummary.StakesMade;
     }
@@ -537,7 +534,7 @@ void TScriptExecutor::AddScenarioStake(const TCombRec& comb, const TStakeTarget&
     ShowPanels();
 }
 
-void TScriptExecutor::PlaySystemAction(uint8_t action, const TStakeTarget& target) {
+void TScriptExecutor::PlaySystemAction(uint8_t action, const TNewStakes& stakes) {
     TSystemPlayKind kind = action == rcmSystemAll ? TSystemPlayKind::WholeSystem : TSystemPlayKind::InWorkingList;
     const TByteArray numbers = UniqueNumbers(FEngine.Combs().Combs().Entries());
     const int count = static_cast<int>(numbers.size());
@@ -554,7 +551,7 @@ void TScriptExecutor::PlaySystemAction(uint8_t action, const TStakeTarget& targe
                    count, stem.c_str()));
     TStakesFile::TBatch batch(FEngine.Stakes());
     for (const TCombRec& comb : SystemStakeCombs(kind, system.Combs, FEngine.Combs()))
-        AddScenarioStake(comb, target, true);
+        AddScenarioStake(comb, stakes, true);
 }
 
 }  // namespace quintela

@@ -69,10 +69,16 @@ class TScriptExecutor {
         std::string FiltersText;
         bool NewOnly = false;
     };
+    // What every stake of one MakeStakes shares, worked out once rather than per stake.
+    struct TNewStakes {
+        std::string Comment;  // StakeCommentText of the target
+        int32_t Draw = 0;     // the next draw at the current offset
+        bool NewOnly = false;
+        bool ScrollToNew = false;  // the StakesScroll option, for throttled stakes
+    };
     void MakeStakes(uint8_t action, const TStakeTarget& target);
-    void AddScenarioStake(const TCombRec& comb, const TStakeTarget& target, bool throttled);
-    void PlaySystemAction(uint8_t action, const TStakeTarget& target);
-    bool ScrollGridToNewStakes() const;
+    void AddScenarioStake(const TCombRec& comb, const TNewStakes& stakes, bool throttled);
+    void PlaySystemAction(uint8_t action, const TNewStakes& stakes);
 
     TEngine& FEngine;
     IScriptRunView& FView;
