@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   fonts-dejavu-core xvfb xauth
+  libcurl4-openssl-dev qtkeychain-qt6-dev openssl python3
+  libxlsxwriter-dev libsodium-dev python3-openpyxl
 )
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)
