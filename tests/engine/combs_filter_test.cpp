@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bitset>
+#include <iterator>
 
 #include "app/engine.h"
 #include "combs/comb_filter.h"
 #include "combs/comb_generate.h"
+#include "combs/number_filter.h"
 #include "combs_fixture.h"
 #include "core/draw_routines.h"
+#include "core/errors.h"
 #include "stats/stats_view.h"
 #include "test_support.h"
 
@@ -190,6 +194,40 @@ TEST_F(StatsViewFilter, ExtraNumbersNeverMatch) {
 TEST_F(StatsViewFilter, NoSelectedRowChangesNothing) {
     const int method = Select("NUMS", {});
     Filter(method, false);
+    EXPECT_EQ(Engine.Combs().CombsCount(), FullCombsCount);
+    EXPECT_TRUE(Engine.Combs().History().empty());
+    EXPECT_EQ(Engine.Busy().Value(), 0);
+}
+
+// The filter of the analysis views gives the list of the NUMS filter with the same numbers.
+TEST_F(StatsViewFilter, PickedNumbersFilterLikeTheNumbersMethod) {
+    for (const bool exclude : {false, true}) {
+        SCOPED_TRACE(exclude);
+        const int method = Select("NUMS", {"7", "19"});
+        Filter(method, exclude);
+        const std::vector<TCombRec> byMethod(Engine.Combs().Combs().Entries().begin(),
+                                             Engine.Combs().Combs().Entries().end());
+        Engine.Combs().CombsUndo();
+
+        TPickedNumbers picked;
+        for (const int n : {19, 7, 19}) picked.Add(n);
+        FilterByNumbers(Engine.Combs(), Engine.Stats(), Engine.Archive(), picked, exclude, "Карта");
+        EXPECT_TRUE(std::equal(byMethod.begin(), byMethod.end(), Engine.Combs().Combs().Entries().begin(),
+                               Engine.Combs().Combs().Entries().end(), [](const TCombRec& a, const TCombRec& b) {
+                                   return std::equal(std::begin(a.Nums), std::end(a.Nums), std::begin(b.Nums));
+                               }));
+        EXPECT_EQ(Engine.Combs().History().back(),
+                  (THistoryRow{"Карта", "19; 7", uint32_t(byMethod.size()),
+                                   exclude ? THistoryIcon::Removed : THistoryIcon::Kept}));
+        Engine.Combs().CombsUndo();
+        Engine.StatsView().ClearSelection();
+    }
+}
+
+TEST_F(StatsViewFilter, NoPickedNumberFailsAndTheUndoGivesTheListBack) {
+    const TPickedNumbers none;
+    EXPECT_THROW(FilterByNumbers(Engine.Combs(), Engine.Stats(), Engine.Archive(), none, false, "Неделя"),
+                 EQuintelaError);
     EXPECT_EQ(Engine.Combs().CombsCount(), FullCombsCount);
     EXPECT_TRUE(Engine.Combs().History().empty());
     EXPECT_EQ(Engine.Busy().Value(), 0);
