@@ -5,7 +5,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-sanitize bench format clean fuzz crash-trials
+.PHONY: all deps configure build run test test-sanitize bench format clean fuzz crash-trials package
 
 all: build
 
@@ -54,6 +54,10 @@ CRASH_TRIALS ?= 200
 crash-trials: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target quintela-cli crash_writer
 	python3 tests/crash/crash_trials.py $(BUILD_DIR) --trials $(CRASH_TRIALS)
+
+# The Debian package of the program, the CLI, the language modules and the help pages.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 bench: build
 	$(BUILD_DIR)/src/cli/quintela-cli bench

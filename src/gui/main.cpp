@@ -1,12 +1,15 @@
-// The desktop program. Its data files live in the folder of the executable.
+// The desktop program. Its data files live in the folder of the executable, or in the user's
+// data folder when that folder is read-only.
 #include <QApplication>
 #include <QFont>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/data_folder.h"
 #include "app/form_main.h"
 #include "app/unattended_start.h"
+#include "support/dialogs.h"
 #include "support/qt_translations.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +21,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintela"));
     quintela::gui::InstallQtTranslations(app);
-    const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
+    const quintela::gui::TDataFolder data = quintela::gui::ChooseDataFolder(QCoreApplication::applicationDirPath());
+    const std::filesystem::path& programDir = data.Path;
+    const bool firstStartThere = data.Separate && !std::filesystem::exists(programDir / "Quintela_5r50.ini");
 
     if (quintela::gui::IsUnattendedStart(commandLine))
         return quintela::gui::RunUnattended(programDir, commandLine, std::cerr);
@@ -26,6 +31,7 @@ int main(int argc, char** argv) {
     quintela::gui::TFormMain window(programDir, commandLine);
     if (window.ProgramEnded()) return 0;
     window.ShowRestored();
+    if (firstStartThere) quintela::gui::ShowInfoBox(&window, quintela::gui::SeparateDataFolderNotice(programDir));
     const int code = app.exec();
     return code;
 }

@@ -146,8 +146,8 @@ class StartupTest : public ::testing::Test {
         h.LoadScenarioStore = step("LoadScenarioStore");
         h.SetupSystemsPage = step("SetupSystemsPage");
         h.DownloadDraws = step("DownloadDraws");
-        h.CheckForUpdates = [this](const std::string& where, int mode, int language) {
-            Steps.push_back("CheckForUpdates " + where + " " + std::to_string(mode) + " " +
+        h.CheckForUpdates = [this](int mode, int language) {
+            Steps.push_back("CheckForUpdates " + std::to_string(mode) + " " +
                             std::to_string(language));
             return 0;
         };
@@ -201,7 +201,7 @@ TEST_F(StartupTest, FullRunInOrder) {
                                                "LoadRegularTables",
                                                "LoadScenarioStore",
                                                "SetupSystemsPage",
-                                               "CheckForUpdates /files/autoupdates/Vorpan_AU.cfg 1 1033",
+                                               "CheckForUpdates 1 1033",
                                                "PrefetchMaintenance 0 0",
                                                "DownloadDraws",
                                                "ShowIntroduction",
@@ -221,10 +221,10 @@ TEST_F(StartupTest, CommandLineModesEndTheProgram) {
     } cases[] = {
         {{false, true, false, false, false}, {"DownloadDraws"}},
         {{false, true, true, false, false},
-         {"DownloadDraws", "CheckForUpdates /files/autoupdates/Vorpan_AU.cfg 1 1033",
+         {"DownloadDraws", "CheckForUpdates 1 1033",
           "PrefetchMaintenance 1 8191"}},
         {{false, false, false, true, true},
-         {"CheckForUpdates /files/autoupdates/Vorpan_AU.cfg 1 1049", "PrefetchMaintenance 1 0"}},
+         {"CheckForUpdates 1 1049", "PrefetchMaintenance 1 0"}},
     };
     for (const auto& c : cases) {
         Steps.clear();
@@ -277,7 +277,7 @@ TEST_F(StartupTest, DownloadChoiceAndDisabledUpdates) {
 TEST_F(StartupTest, InstalledUpdateRestarts) {
     TStartupSequence s(Engine, {});
     RecordAll(s);
-    s.Hooks.CheckForUpdates = [](const std::string&, int, int) { return 1; };
+    s.Hooks.CheckForUpdates = [](int, int) { return 1; };
     s.RunPhase1();
     Steps.clear();
     EXPECT_EQ(s.RunPhase2(), TPhase2Result::Restart);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sodium.h>
 
 #include "core/errors.h"
 #include "settings/ini_file.h"
@@ -7,6 +6,7 @@
 #include "update/update_record.h"
 #include "update/update_signature.h"
 #include "test_support.h"
+#include "update_signing.h"
 
 namespace quintela {
 namespace {
@@ -76,25 +76,13 @@ TEST(UpdateRules, Crc32IsWrittenAsEightLowerCaseDigits) {
 }
 
 TEST(UpdateRules, SignatureHoldsOnlyForTheSignedBytesAndKey) {
-    ASSERT_GE(sodium_init(), 0);
-    unsigned char pk[crypto_sign_PUBLICKEYBYTES], sk[crypto_sign_SECRETKEYBYTES];
-    unsigned char otherPk[crypto_sign_PUBLICKEYBYTES], otherSk[crypto_sign_SECRETKEYBYTES];
-    crypto_sign_keypair(pk, sk);
-    crypto_sign_keypair(otherPk, otherSk);
+    const test::TTestSigningKey signer, other;
     const std::string bytes = "[Quintela_5r50]\r\nVerId=2.4.0.16\r\n";
-    unsigned char sig[crypto_sign_BYTES];
-    crypto_sign_detached(sig, nullptr, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), sk);
-    const auto hex = [](const unsigned char* data, size_t size) {
-        std::string text(2 * size + 1, '\0');
-        sodium_bin2hex(text.data(), text.size(), data, size);
-        text.pop_back();
-        return text;
-    };
-    const std::string key = hex(pk, sizeof pk), signature = hex(sig, sizeof sig);
+    const std::string key = signer.PublicHex(), signature = signer.Sign(bytes);
     EXPECT_TRUE(SignatureHolds(bytes, signature, key));
     EXPECT_TRUE(SignatureHolds(bytes, signature.substr(0, 64) + "\r\n" + signature.substr(64) + "\n", key));
     EXPECT_FALSE(SignatureHolds(bytes + " ", signature, key));
-    EXPECT_FALSE(SignatureHolds(bytes, signature, hex(otherPk, sizeof otherPk)));
+    EXPECT_FALSE(SignatureHolds(bytes, signature, other.PublicHex()));
     EXPECT_FALSE(SignatureHolds(bytes, signature.substr(2), key));
     EXPECT_FALSE(SignatureHolds(bytes, std::string(128, 'z'), key));
     EXPECT_FALSE(SignatureHolds(bytes, signature, ""));

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <sodium.h>
 
 #include <map>
 
 #include "recording_port.h"
 #include "test_support.h"
+#include "update_signing.h"
 #include "update/program_run.h"
 #include "update/update_service.h"
 #include "update/update_signature.h"
@@ -14,20 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Hex(const unsigned char* data, size_t size) {
-    std::string text(2 * size + 1, '\0');
-    sodium_bin2hex(text.data(), text.size(), data, size);
-    text.pop_back();
-    return text;
-}
-
 // A published update in a local folder (the https form is the same with a fetch) and a
 // program folder to update, with a key pair made for the test.
 class UpdateService : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_GE(sodium_init(), 0);
-        crypto_sign_keypair(PublicKey, SecretKey);
         fs::create_directories(Server());
         fs::create_directories(Program());
         fs::create_directories(Server() / "UpdDescr");
@@ -38,12 +29,7 @@ class UpdateService : public ::testing::Test {
     fs::path Server() const { return Dir / "server"; }
     fs::path Program() const { return Dir / "program"; }
 
-    std::string Sign(const std::string& bytes) const {
-        unsigned char sig[crypto_sign_BYTES];
-        crypto_sign_detached(sig, nullptr, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                             SecretKey);
-        return Hex(sig, sizeof sig);
-    }
+    std::string Sign(const std::string& bytes) const { return Key.Sign(bytes); }
     // A tar.gz package holding the files; returns its bytes.
     std::string MakePackage(const std::map<std::string, std::string>& files) {
         const fs::path staging = Dir / "staging";
@@ -79,7 +65,7 @@ class UpdateService : public ::testing::Test {
         return files;
     }
     int Run(bool install = true) {
-        TUpdateSettings settings{(Server() / "Vorpan_AU.cfg").string(), Hex(PublicKey, sizeof PublicKey), Program(),
+        TUpdateSettings settings{(Server() / "Vorpan_AU.cfg").string(), Key.PublicHex(), Program(),
                                  "Quintela_5r50", "2.4.0.15", std::chrono::seconds(20)};
         TUpdateService service(settings, nullptr, Port, [&](const TUpdateOffer& offer) {
             Offers.push_back(offer);
@@ -93,8 +79,7 @@ class UpdateService : public ::testing::Test {
     test::TRecordingPort Port;
     std::vector<TUpdateOffer> Offers;
     std::string Global;
-    unsigned char PublicKey[crypto_sign_PUBLICKEYBYTES];
-    unsigned char SecretKey[crypto_sign_SECRETKEYBYTES];
+    test::TTestSigningKey Key;
 };
 
 TEST_F(UpdateService, ASignedUpdateReplacesTheFilesAndRunsTheListsInOrder) {
@@ -140,7 +125,7 @@ TEST_F(UpdateService, BadUpdatesAreRefusedAndTheFolderStaysAsItWas) {
         {"configuration signed by another key",
          [&] {
              Publish(package, "");
-             crypto_sign_keypair(PublicKey, SecretKey);  // the program holds a key that did not sign
+             Key = test::TTestSigningKey();  // the program holds a key that did not sign
          },
          "Подпись не подтверждена"},
         {"package with a bad signature", [&] { Publish(package, "", true, Sign(package + "x")); },
@@ -151,17 +136,14 @@ TEST_F(UpdateService, BadUpdatesAreRefusedAndTheFolderStaysAsItWas) {
     const auto before = ProgramFiles();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        unsigned char pk[crypto_sign_PUBLICKEYBYTES], sk[crypto_sign_SECRETKEYBYTES];
-        std::copy(std::begin(PublicKey), std::end(PublicKey), pk);
-        std::copy(std::begin(SecretKey), std::end(SecretKey), sk);
+        const test::TTestSigningKey key = Key;
         c.Publish();
         Port.Errors.clear();
         EXPECT_EQ(Run(), urFailed);
         ASSERT_EQ(Port.Errors.size(), 1u);
         EXPECT_NE(Port.Errors[0].find(c.Reason), std::string::npos) << Port.Errors[0];
         EXPECT_EQ(ProgramFiles(), before);
-        std::copy(std::begin(pk), std::end(pk), PublicKey);
-        std::copy(std::begin(sk), std::end(sk), SecretKey);
+        Key = key;
     }
 }
 
@@ -184,7 +166,7 @@ TEST_F(UpdateService, NoNewerBuildAndPlainHttpAreReported) {
     EXPECT_EQ(Run(false), urNone);
     EXPECT_EQ(ProgramFiles(), before);
 
-    TUpdateSettings settings{(Server() / "Vorpan_AU.cfg").string(), Hex(PublicKey, sizeof PublicKey), Program(),
+    TUpdateSettings settings{(Server() / "Vorpan_AU.cfg").string(), Key.PublicHex(), Program(),
                              "Quintela_5r50", "2.4.0.16", std::chrono::seconds(20)};
     TUpdateService same(settings, nullptr, Port, nullptr);
     EXPECT_EQ(same.CheckAndInstall(false, {}), urNone);
@@ -203,7 +185,7 @@ TEST_F(UpdateService, NoNewerBuildAndPlainHttpAreReported) {
 
 TEST_F(UpdateService, TheDescriptionFallsBackToTheGenericOneOrToTheNotice) {
     Publish(MakePackage({{"a", "b"}}), "");
-    TUpdateSettings settings{(Server() / "Vorpan_AU.cfg").string(), Hex(PublicKey, sizeof PublicKey), Program(),
+    TUpdateSettings settings{(Server() / "Vorpan_AU.cfg").string(), Key.PublicHex(), Program(),
                              "Quintela_5r50", "2.4.0.15", std::chrono::seconds(20)};
     TUpdateService service(settings, nullptr, Port, nullptr);
     const TUpdateRecord record = service.FetchRecord();

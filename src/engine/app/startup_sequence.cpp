@@ -144,7 +144,7 @@ TPhase2Result TStartupSequence::RunPhase2Steps() {
     if (keys::Read(layout, keys::AutoUpdates) && Hooks.CheckForUpdates) {
         const int language =
             layout.ReadLayoutInt(keys::Section, keys::Language, keys::LanguageDefault(line.NoLanguage));
-        if (Hooks.CheckForUpdates(UpdateConfigLocation, 1, language) == 1) {
+        if (Hooks.CheckForUpdates(1, language) == 1) {
             Call(Hooks.RestartProgram);
             return TPhase2Result::Restart;
         }

@@ -12,8 +12,6 @@ namespace quintela {
 
 class TEngine;
 
-// Where the update service reads what is new.
-inline constexpr const char* UpdateConfigLocation = "/files/autoupdates/Vorpan_AU.cfg";
 inline constexpr const char* DownloadQuestion =
     "Обновить список тиражей?\r\rДля выполнения обновления необходимо действующее подключение к сети "
     "Интернет.";
@@ -47,8 +45,8 @@ struct TStartupHooks {
     std::function<void()> LoadScenarioStore;
     std::function<void()> SetupSystemsPage;
     std::function<void()> DownloadDraws;
-    // Returns 1 when an update was installed.
-    std::function<int(const std::string& configLocation, int mode, int language)> CheckForUpdates;
+    // The silent search (mode 1) at the configured location; returns 1 when an update was installed.
+    std::function<int(int mode, int language)> CheckForUpdates;
     // Starts the program again with the single parameter restart, without waiting.
     std::function<void()> RestartProgram;
     std::function<void(bool force, int changeMask)> PrefetchMaintenance;

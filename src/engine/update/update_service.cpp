@@ -187,6 +187,8 @@ void TUpdateService::Install(const TUpdateRecord& record) {
 }
 
 int TUpdateService::CheckAndInstall(bool silent, const TUpdateLanguage& language) {
+    // A deployment that publishes no updates is not asked at every start.
+    if (silent && FSettings.ConfigLocation.empty()) return urNone;
     int result = urNone;
     TUpdateRecord record;
     bool available = false;

@@ -8,6 +8,7 @@
 #include "scenario/scenario_page.h"
 #include "scenario/script_run_commands.h"
 #include "settings/settings_commands.h"
+#include "update/update_commands.h"
 #include "stakes/stake_check_commands.h"
 #include "stakes/stake_commands.h"
 #include "stakes/stakes_page.h"
@@ -23,6 +24,7 @@ TFormMain::TFormMain(std::filesystem::path programDir, TCommandLine commandLine,
     // One line per part or page; pages take their place in the left or right page control
     // in this order, and their commands fill the menus in this order.
     AddPart(std::make_unique<TSettingsCommands>(*this));
+    AddPart(std::make_unique<TUpdateCommands>(*this));
     TDrawsPage& draws = AddPart(std::make_unique<TDrawsPage>(*this));
     TStatsPage& stats = AddPart(std::make_unique<TStatsPage>(*this));
     AddPart(std::make_unique<TGraphsPage>(*this));
