@@ -23,6 +23,10 @@ class TStatList;
 
 inline constexpr int WeekDaysCount = 7;
 
+// Short names of Monday … Sunday as the Russian locale writes them: the names of the command
+// line's grid (the window takes them from its interface language).
+inline constexpr std::array<const char*, 7> RussianShortDayNames{"пн", "вт", "ср", "чт", "пт", "сб", "вс"};
+
 // Monday = 1 … Sunday = 7.
 int WeekDayOfDate(const TDate& date);
 // The weekday of the draw's date; 0 when the draw has no date or its date cannot be read.
