@@ -40,6 +40,8 @@ void TExtendedStatsCommands::ShowSumDistribution() {
     TFormGraph form(Host().Window(), &engine.Layout());
     form.setWindowTitle(QString::fromUtf8(SumDistributionCaption));
     form.SetModel(std::move(model));
+    // Wide enough for the legend to show the bands' sums (a kept placement still wins).
+    form.resize(1100, 620);
     form.ShowModal();
 }
 

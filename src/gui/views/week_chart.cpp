@@ -1,8 +1,8 @@
 #include "views/week_chart.h"
 
-#include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
@@ -25,36 +25,42 @@ constexpr int PointSize = 2;
 TWeekChartView::TWeekChartView(QWidget* parent) : QChartView(parent) {
     setObjectName(QStringLiteral("crtWeek"));
     setRenderHint(QPainter::Antialiasing);
-    chart()->legend()->hide();
-    chart()->setMargins(QMargins(2, 2, 2, 2));
-    chart()->setBackgroundRoundness(0);
+    QChart* c = chart();
+    c->legend()->hide();
+    c->setMargins(QMargins(2, 2, 2, 2));
+    c->setBackgroundRoundness(0);
+    // Point i of the series sits at x = i, bars and line alike; each carries its own label.
+    FAxisX = new QCategoryAxis(this);
+    FAxisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    FAxisX->setGridLineVisible(false);
+    FAxisY = new QValueAxis(this);
+    FAxisY->setLabelFormat(QStringLiteral("%.0f"));
+    c->addAxis(FAxisX, Qt::AlignBottom);
+    c->addAxis(FAxisY, Qt::AlignLeft);
 }
 
 void TWeekChartView::Show(const std::vector<TWeekChartPoint>& points, bool line) {
     QChart* c = chart();
     c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes()) {
-        c->removeAxis(axis);
-        delete axis;
-    }
-    QStringList labels;
+    for (const QString& label : FAxisX->categoriesLabels()) FAxisX->remove(label);
+    // Fifty numbers side by side do not fit as labels: then the first and every fifth one.
+    const bool sparse = points.size() > WeekDaysCount;
     int maxY = 0;
-    for (const TWeekChartPoint& p : points) {
-        labels << ToQ(p.Label);
-        maxY = std::max(maxY, p.Y);
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (!sparse || i == 0 || (i + 1) % 5 == 0) FAxisX->append(ToQ(points[i].Label), static_cast<double>(i));
+        maxY = std::max(maxY, points[i].Y);
     }
-    auto* axisX = new QBarCategoryAxis;
-    axisX->append(labels);
-    auto* axisY = new QValueAxis;
-    axisY->setRange(0, std::max(1, maxY) * 1.05);
-    axisY->setLabelFormat(QStringLiteral("%.0f"));
-    c->addAxis(axisX, Qt::AlignBottom);
-    c->addAxis(axisY, Qt::AlignLeft);
+    FAxisX->setStartValue(-0.5);
+    FAxisX->setRange(-0.5, std::max<double>(0.5, static_cast<double>(points.size()) - 0.5));
+    FAxisY->setRange(0, std::max(1, maxY) * 1.05);
+    FAxisY->setTickCount(6);
+    FAxisY->applyNiceNumbers();
+
+
     const QColor colour = ToColour(TWeekView::ChartColour);
     QAbstractSeries* series = nullptr;
     if (line) {
         auto* lineSeries = new QLineSeries;
-        // Category positions: the points sit on 0, 1, … as the bars do.
         for (size_t i = 0; i < points.size(); ++i) lineSeries->append(static_cast<double>(i), points[i].Y);
         QPen pen(colour);
         pen.setWidth(LineWidth);
@@ -75,8 +81,8 @@ void TWeekChartView::Show(const std::vector<TWeekChartPoint>& points, bool line)
         series = barSeries;
     }
     c->addSeries(series);
-    series->attachAxis(axisX);
-    series->attachAxis(axisY);
+    series->attachAxis(FAxisX);
+    series->attachAxis(FAxisY);
 }
 
 }  // namespace quintela::gui

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -62,7 +63,19 @@ TWeekGrid::TWeekGrid(QWidget* parent) : QTableWidget(WeekDaysCount, MaxNumber, p
     setHorizontalHeaderLabels(numbers);
     for (int row = 0; row < rowCount(); ++row)
         for (int column = 0; column < columnCount(); ++column) setItem(row, column, new QTableWidgetItem);
+    // All seven days stay in sight; only the numbers scroll.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setMinimumHeight(FullHeight());
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
+
+int TWeekGrid::FullHeight() const {
+    return horizontalHeader()->sizeHint().height() + verticalHeader()->length() +
+           horizontalScrollBar()->sizeHint().height() + 2 * frameWidth();
+}
+
+QSize TWeekGrid::sizeHint() const { return {QTableWidget::sizeHint().width(), FullHeight()}; }
 
 void TWeekGrid::SetDayNames(const std::array<QString, WeekDaysCount>& names) {
     setVerticalHeaderLabels(QStringList(names.begin(), names.end()));

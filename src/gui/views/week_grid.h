@@ -29,7 +29,11 @@ class TWeekGrid : public QTableWidget {
     int CurrentNumber() const { return currentColumn() + 1; }
     int CurrentDay() const { return currentRow() + 1; }
 
+    QSize sizeHint() const override;
+
   private:
+    int FullHeight() const;
+
     int FScale = 0;
 };
 
