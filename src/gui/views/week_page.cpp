@@ -102,8 +102,8 @@ void TWeekPage::CreateActions() {
     TActionRegistry& actions = Host().Actions();
     const auto add = [&](const char* name, const char* caption, const char* hint, std::function<void()> run,
                          std::function<bool()> enabled) {
-        TActionSpec spec(QString::fromLatin1(name), QString::fromUtf8(caption), std::move(run));
-        QAction* action = actions.Add(spec.EnabledWhen(std::move(enabled)));
+        TActionSpec command(QString::fromLatin1(name), QString::fromUtf8(caption), std::move(run));
+        QAction* action = actions.Add(command.EnabledWhen(std::move(enabled)));
         if (hint) action->setStatusTip(QString::fromUtf8(hint));
         return action;
     };
@@ -112,22 +112,22 @@ void TWeekPage::CreateActions() {
                         [this] { return Usable() && !Host().Engine().Archive().Empty(); });
     FBuildButton->setDefaultAction(calc);
 
-    TActionSpec modeSpec("ViewWeekChartMode", "График по дням недели", [this] {
+    TActionSpec modeCommand("ViewWeekChartMode", "График по дням недели", [this] {
         FChartMode = FChartMode == 0 ? 1 : 0;
         Host().WriteLayoutInt(Key(keys::WeekChartMode.Name), FChartMode);
         BuildChart();
     });
-    QAction* mode = actions.Add(modeSpec.EnabledWhen([this] { return Usable(); }).CheckedWhen([this] {
+    QAction* mode = actions.Add(modeCommand.EnabledWhen([this] { return Usable(); }).CheckedWhen([this] {
         return FChartMode == 1;
     }));
     mode->setStatusTip(QStringLiteral("Режим графика на вкладке \"дни недели\""));
 
-    TActionSpec typeSpec("ViewWeekChartType", "График / диаграмма", [this] {
+    TActionSpec typeCommand("ViewWeekChartType", "График / диаграмма", [this] {
         FChartLine = !FChartLine;
         Host().WriteLayoutBool(Key(keys::WeekChartType.Name), FChartLine);
         BuildChart();
     });
-    QAction* type = actions.Add(typeSpec.EnabledWhen([this] { return Usable(); }).CheckedWhen([this] {
+    QAction* type = actions.Add(typeCommand.EnabledWhen([this] { return Usable(); }).CheckedWhen([this] {
         return FChartLine;
     }));
     type->setStatusTip(QStringLiteral("Вид графика на вкладке \"Дни недели\""));
@@ -136,8 +136,8 @@ void TWeekPage::CreateActions() {
     QAction* include = add("WeekFilter_Include", "Оставить выделенные", nullptr, [this] { Filter(false); }, canFilter);
     QAction* exclude = add("WeekFilter_Exclude", "Удалить выделенные", nullptr, [this] { Filter(true); }, canFilter);
 
-    TActionSpec tabSpec("TabWeek", "Вкладка \"Неделя\"", [this] { TogglePage(); });
-    QAction* tab = actions.Add(tabSpec.CheckedWhen([this] { return Host().IsPageVisible(*this); }));
+    TActionSpec tabCommand("TabWeek", "Вкладка \"Неделя\"", [this] { TogglePage(); });
+    QAction* tab = actions.Add(tabCommand.CheckedWhen([this] { return Host().IsPageVisible(*this); }));
     tab->setStatusTip(QStringLiteral("Скрыть / показать вкладку \"Неделя\""));
 
     TMainMenus& menus = Host().Menus();
