@@ -18,5 +18,8 @@ int CmdStakes(TCliContext& ctx);
 int CmdTables(TCliContext& ctx);
 int CmdSystem(TCliContext& ctx);
 int CmdRatings(TCliContext& ctx);
+int CmdWeek(TCliContext& ctx);
+int CmdRepeats(TCliContext& ctx);
+int CmdSums(TCliContext& ctx);
 
 }  // namespace quintela::cli

@@ -37,6 +37,9 @@ const std::vector<TCliCommand>& Commands() {
          "ratings [--mode 0|1|2] (each line, then \"all\"; last columns: Случайно, Разница [95%], Вывод) | "
          "export FILE | refresh",
          CmdRatings},
+        {"week", "week [--len L] [--offset K]", CmdWeek},
+        {"repeats", "repeats [--len L] [--deep D]", CmdRepeats},
+        {"sums", "sums", CmdSums},
     };
     return commands;
 }

@@ -16,6 +16,8 @@
 #include "systems/system_play_commands.h"
 #include "systems/systems_page.h"
 #include "tables/tables_page.h"
+#include "views/extended_stats_commands.h"
+#include "views/week_page.h"
 
 namespace quintela::gui {
 
@@ -28,6 +30,8 @@ TFormMain::TFormMain(std::filesystem::path programDir, TCommandLine commandLine,
     TDrawsPage& draws = AddPart(std::make_unique<TDrawsPage>(*this));
     TStatsPage& stats = AddPart(std::make_unique<TStatsPage>(*this));
     AddPart(std::make_unique<TGraphsPage>(*this));
+    AddPart(std::make_unique<TWeekPage>(*this));
+    AddPart(std::make_unique<TExtendedStatsCommands>(*this));
     TCombsPage& combs = AddPart(std::make_unique<TCombsPage>(*this));
     TScenarioPage& scenario = AddPart(std::make_unique<TScenarioPage>(*this));
     AddPart(std::make_unique<TScriptRunCommands>(*this, TScriptRunPages{draws, stats, combs, scenario}));

@@ -1,14 +1,11 @@
 #include "graphs/form_graph.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <exception>
 
 #include "graphs/graph_chart.h"
-#include "settings/layout_file.h"
-#include "settings/window_placement.h"
+#include "support/dialog_placement.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
 
@@ -18,12 +15,6 @@ namespace {
 
 constexpr int DesignedWidth = 800;
 constexpr int DesignedHeight = 500;
-
-TScreenInfo ScreenOf(const QWidget& widget) {
-    const QScreen* screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
-    if (!screen) return {};
-    return {screen->geometry().width(), screen->geometry().height(), static_cast<int>(screen->logicalDotsPerInch())};
-}
 
 }  // namespace
 
@@ -66,35 +57,8 @@ void TFormGraph::ToggleMarks(bool on) {
     }
 }
 
-// Centred on the screen unless a placement of this screen set-up is kept.
-void TFormGraph::RestorePlacement() {
-    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-    if (!FLayout) return;
-    const QRect now = geometry();
-    const TRestoredPlacement placement = RestoreWindowPlacement(
-        *FLayout, LayoutSection, ScreenOf(*this),
-        {now.left(), now.top(), now.left() + now.width(), now.top() + now.height()}, true);
-    if (placement.NormPos) {
-        const TPlacementRect& r = *placement.NormPos;
-        setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-    }
-}
+void TFormGraph::RestorePlacement() { RestoreDialogPlacement(*this, FLayout, LayoutSection); }
 
-void TFormGraph::SavePlacement() {
-    if (!FLayout) return;
-    TWindowPlacement placement;
-    placement.ShowCmd = isMaximized() ? 3 : 1;
-    const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
-    placement.NormPos = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-    try {
-        SaveWindowPlacement(*FLayout, LayoutSection, placement, ScreenOf(*this), false);
-    } catch (const std::exception& e) {
-        ShowErrorBox(this, ToQ(e.what()));
-    }
-}
+void TFormGraph::SavePlacement() { SaveDialogPlacement(*this, FLayout, LayoutSection); }
 
 }  // namespace quintela::gui

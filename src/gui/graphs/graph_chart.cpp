@@ -14,22 +14,6 @@ namespace {
 
 QColor ToColour(const TRgb& rgb) { return QColor(rgb.R, rgb.G, rgb.B); }
 
-// A square point of `size` pixels in the line colour, inside a one-pixel outline when asked.
-QImage PointMarker(const QColor& fill, int size, const std::optional<TRgb>& outline) {
-    const int side = outline ? size + 2 : size;
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    if (outline) {
-        painter.setPen(QPen(ToColour(*outline), 1));
-        painter.setBrush(fill);
-        painter.drawRect(0, 0, side - 1, side - 1);
-    } else {
-        painter.fillRect(0, 0, side, side, fill);
-    }
-    return image;
-}
-
 // The smallest of 1, 2, 5 x 10^k (at least `least`) that splits span into at most maxTicks.
 double TickInterval(double span, int maxTicks, double least) {
     const double raw = std::max(span / maxTicks, least);
@@ -52,6 +36,22 @@ void SetAxis(QValueAxis& axis, double min, double max, int maxTicks, double leas
 }
 
 }  // namespace
+
+// A square point of `size` pixels in the line colour, inside a one-pixel outline when asked.
+QImage SquarePointMarker(const QColor& fill, int size, const std::optional<TRgb>& outline) {
+    const int side = outline ? size + 2 : size;
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    if (outline) {
+        painter.setPen(QPen(ToColour(*outline), 1));
+        painter.setBrush(fill);
+        painter.drawRect(0, 0, side - 1, side - 1);
+    } else {
+        painter.fillRect(0, 0, side, side, fill);
+    }
+    return image;
+}
 
 TGraphChartView::TGraphChartView(const QString& objectName, QWidget* parent) : QChartView(parent) {
     setObjectName(objectName);
@@ -91,7 +91,7 @@ QLineSeries* TGraphChartView::MakeSeries(const TGraphSeries& model) {
     series->setPen(pen);
     series->setPointsVisible(style.PointsShown);
     if (style.PointsShown) {
-        const QImage marker = PointMarker(pen.color(), style.PointSize, style.PointOutline);
+        const QImage marker = SquarePointMarker(pen.color(), style.PointSize, style.PointOutline);
         series->setMarkerSize(marker.width());
         series->setLightMarker(marker);
     }

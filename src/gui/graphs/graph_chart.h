@@ -2,6 +2,7 @@
 // colour, width, square points and value marks; no title, the legend at the bottom, flat.
 // Used by the graph window and the "Графики" page.
 #pragma once
+#include <QImage>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
@@ -9,6 +10,9 @@
 #include "graphs/graph_model.h"
 
 namespace quintela::gui {
+
+// A square point of `size` pixels in the fill colour, inside a one-pixel outline when asked.
+QImage SquarePointMarker(const QColor& fill, int size, const std::optional<TRgb>& outline);
 
 class TGraphChartView : public QChartView {
     Q_OBJECT
