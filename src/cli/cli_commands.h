@@ -21,5 +21,6 @@ int CmdRatings(TCliContext& ctx);
 int CmdWeek(TCliContext& ctx);
 int CmdRepeats(TCliContext& ctx);
 int CmdSums(TCliContext& ctx);
+int CmdExport(TCliContext& ctx);
 
 }  // namespace quintela::cli

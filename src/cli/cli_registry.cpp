@@ -40,6 +40,7 @@ const std::vector<TCliCommand>& Commands() {
         {"week", "week [--len L] [--offset K]", CmdWeek},
         {"repeats", "repeats [--len L] [--deep D]", CmdRepeats},
         {"sums", "sums", CmdSums},
+        {"export", "export draws|stats --method CODE [--len N]|combs [--combs FILE]|stakes|ratings FILE.xlsx", CmdExport},
     };
     return commands;
 }
