@@ -19,6 +19,8 @@ import subprocess
 import sys
 import tempfile
 import time
+import zipfile
+from io import BytesIO
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -65,9 +67,13 @@ class Path_:
 
 
 class CliPath(Path_):
-    def __init__(self, name, work, cli, args, prepare, files_of, record_size=None, flag_offset=None):
+    def __init__(self, name, work, cli, args, prepare, files_of, record_size=None, flag_offset=None,
+                 accept_new=None):
         super().__init__(name, work)
         self.cli, self.args = cli, args
+        # Set for a file whose new contents differ from run to run (a time stamp inside):
+        # tells whether bytes are a whole new version.
+        self.accept_new = accept_new
         # Set for a file changed in place record by record: each record may then be old or new
         # on its own, or new but for the flag byte that is written after the rest.
         self.record_size, self.flag_offset = record_size, flag_offset
@@ -110,6 +116,15 @@ class WriterPath(Path_):
         return [self.writer, self.name, folder, "run", "0"]
 
 
+def whole_xlsx(data):
+    """A spreadsheet file whose every member reads back with its checksum."""
+    try:
+        with zipfile.ZipFile(BytesIO(data)) as book:
+            return book.testzip() is None and "xl/worksheets/sheet1.xml" in book.namelist()
+    except zipfile.BadZipFile:
+        return False
+
+
 def cli_paths(work, cli, csv):
     lines = csv.read_bytes().splitlines(keepends=True)
     half = work / "half.csv"
@@ -142,6 +157,10 @@ def cli_paths(work, cli, csv):
         with_stakes(folder)
         run([cli, "--dir", folder, "import-csv", csv])
 
+    def with_old_export(folder):
+        run([cli, "--dir", folder, "import-csv", csv])
+        (folder / "export.xlsx").write_bytes(b"an older export")
+
     def with_old_system(folder):
         (folder / "5-30-3_0000.dat").write_bytes(b"01 02 03 04 05\r\n")
 
@@ -159,6 +178,8 @@ def cli_paths(work, cli, csv):
                                           with_stakes, lambda f: ["Quintela_5r50.lsk"])),
         ("stakes-check", lambda: CliPath("stakes-check", work, cli, ["stakes", "check"], with_stakes_to_check,
                                          lambda f: ["Quintela_5r50.lsk"], record_size=312, flag_offset=8)),
+        ("export-xlsx", lambda: CliPath("export-xlsx", work, cli, ["export", "draws", lambda f: str(f / "export.xlsx")],
+                                        with_old_export, lambda f: ["export.xlsx"], accept_new=whole_xlsx)),
         # No search time: the greedy wheel alone, the same on every run.
         ("system-save", lambda: CliPath("system-save", work, cli,
                                         ["system", "make", "--numbers", "30", "--guarantee", "3", "--seconds", "0",
@@ -183,6 +204,9 @@ def whole(path, data, allowed):
         return False
     if data in allowed:
         return True
+    accept_new = getattr(path, "accept_new", None)
+    if accept_new:
+        return accept_new(data)
     size = getattr(path, "record_size", None)
     old, new = allowed[0], allowed[-1]
     if not size or old is None or len(data) != len(old) or len(new) != len(old):

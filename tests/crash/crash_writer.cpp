@@ -1,12 +1,14 @@
 // Save paths that the command-line tool has no command for, run in a loop so that the crash
 // trials can kill them at any moment: draw edits, the settings file, the layout file, the
-// working scenario, a saved scenario file and the rating. Each path alternates between known
+// working scenario, a saved scenario file, the rating and the spreadsheet export's parameters
+// (a section of the program's INI file and a parameter file). Each path alternates between known
 // contents.
 //
 //   crash_writer PATH DIR setup            lays out the starting files of the path in DIR
 //   crash_writer PATH DIR run N [RECORD]   N saves (0 = until killed); with RECORD, a copy of
 //                                          the file after each save goes to RECORD/<n>
 //   crash_writer list                      the paths and the file each one writes
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "app/engine.h"
 #include "core/dates.h"
 #include "core/errors.h"
+#include "export/export_fields.h"
 #include "scenario/scenario_store.h"
 #include "settings/window_placement.h"
 
@@ -120,6 +123,26 @@ void SaveRatings(TEngine& engine, long step) {
     Check(engine.Ratings().Sort(RatingDefaultSortColumn, step % 2 == 0), "rating not saved");
 }
 
+// The export parameters of a 40-column list, its fields in one order or the reverse.
+TExportParams ExportParams(long step) {
+    std::vector<TExportColumn> columns;
+    for (int i = 0; i < 40; ++i) columns.push_back({"Столбец " + std::to_string(i), 64 + i, TExportAlign::Left});
+    const TRowsExportTable table(columns, 0, [](int64_t) { return std::vector<std::string>(); });
+    TExportParams params = PrepareExportParams(table, ListExportRequest("Архив тиражей"));
+    if (step % 2 != 0) std::reverse(params.Fields.begin(), params.Fields.end());
+    return params;
+}
+
+constexpr const char* ExportSection = "EXPORT_EXCEL_TFORMMAIN.LVDRAWS";
+
+void SaveExportSection(TEngine& engine, long step) {
+    SaveExportParams(ExportIniPath(engine.ProgramDir()), ExportSection, ExportParams(step));
+}
+
+void SaveExportFile(TEngine& engine, long step) {
+    SaveExportParamFile(engine.ProgramDir() / "saved.exp", ExportSection, ExportParams(step));
+}
+
 const std::vector<TPath>& Paths() {
     static const std::vector<TPath> paths = {
         {"draws-edit", "Quintela_5r50.ldr",
@@ -142,6 +165,8 @@ const std::vector<TPath>& Paths() {
         {"scenario-file", "saved.lsc",
          [](TEngine& e) { WriteScenarioFile(e.ProgramDir() / "saved.lsc", ScenarioLines(6)); }, SaveScenarioFile},
         {"ratings-save", "Quintela_5r50.lrt", SetupRatings, SaveRatings},
+        {"export-section", "Quintela_5r50.ini", [](TEngine& e) { SaveExportSection(e, 2); }, SaveExportSection},
+        {"export-file", "saved.exp", [](TEngine& e) { SaveExportFile(e, 2); }, SaveExportFile},
     };
     return paths;
 }
