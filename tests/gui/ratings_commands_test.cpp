@@ -19,7 +19,7 @@ namespace {
 
 using RatingsCommandsTest = TRatingsWindowTest;
 
-const QStringList CommandNames = {"RatingsRefresh",     "RatingsExport",      "RatingsToScript",
+const QStringList CommandNames = {"RatingsRefresh",     "RatingsExport",      "RatingsXlsExport",   "RatingsToScript",
                                   "StakesGraphOverlap", "StakesGraphProfits", "RatingsGraphOverlap"};
 
 QStringList ActionNames(const QMenu& menu) {
@@ -36,6 +36,7 @@ TEST_F(RatingsCommandsTest, TheMenuAndTheListMenuHoldTheCommands) {
     const QStringList modes = {"RatingsEffMode0", "RatingsEffMode1", "RatingsEffMode2"};
     EXPECT_EQ(ActionNames(*Window->Menus().Menu(menus::Ratings + "/Эффективность (столбцы E0..n)")), modes);
     const QStringList captions = {"Обновить рейтинг",      "Экспорт рейтинга в CSV-файл",
+                                  "Экспорт рейтинга в Microsoft Excel",
                                   "Добавить в сценарий",   "График совпадений ставок",
                                   "График профита ставок", "Количество совпадений"};
     for (qsizetype i = 0; i < CommandNames.size(); ++i)
@@ -55,11 +56,11 @@ TEST_F(RatingsCommandsTest, EnablingRules) {
         bool Busy;
         std::vector<bool> Enabled;  // in the order of CommandNames
     } cases[] = {
-        {"empty rating", SampleStakes(), false, false, false, {true, false, false, false, false, false}},
-        {"lines", SampleStakes(), true, false, false, {true, true, false, false, false, false}},
-        {"selected", SampleStakes(), true, true, false, {true, true, true, true, true, true}},
-        {"no stakes", {}, true, true, false, {true, true, true, false, false, true}},
-        {"busy", SampleStakes(), true, true, true, {false, false, false, true, true, true}},
+        {"empty rating", SampleStakes(), false, false, false, {true, false, false, false, false, false, false}},
+        {"lines", SampleStakes(), true, false, false, {true, true, true, false, false, false, false}},
+        {"selected", SampleStakes(), true, true, false, {true, true, true, true, true, true, true}},
+        {"no stakes", {}, true, true, false, {true, true, true, true, false, false, true}},
+        {"busy", SampleStakes(), true, true, true, {false, false, false, false, true, true, true}},
     };
     for (const auto& c : cases) {
         OpenRatings(c.Stakes);

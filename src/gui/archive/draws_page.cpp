@@ -19,6 +19,7 @@
 #include "archive/draws_csv.h"
 #include "archive/draws_list_model.h"
 #include "core/errors.h"
+#include "export/spreadsheet_export.h"
 #include "settings/main_window_keys.h"
 #include "support/action_registry.h"
 #include "support/dialogs.h"
@@ -97,19 +98,21 @@ void TDrawsPage::CreateActions() {
     QAction* import = actions.Add(TActionSpec("DrawsImport", "Импорт из CSV-файла", [this] { ImportCsv(); }));
     QAction* exportCsv = actions.Add(
         TActionSpec("DrawsExport", "Экспорт в CSV-файл", [this] { ExportCsv(); }).EnabledWhen(notEmpty));
+    QAction* exportXls = AddSpreadsheetExportAction(Host(), "DrawsXlsExport", "Экспорт в Microsoft Excel", *FList,
+                                                    QStringLiteral("Архив тиражей"), notEmpty);
 
     for (const QString& menu : {menus::Draws}) {
         for (QAction* a : {add, edit, del}) menus.Add(menu, a);
         menus.AddSeparator(menu);
         for (QAction* a : {info, sorted}) menus.Add(menu, a);
         menus.AddSeparator(menu);
-        for (QAction* a : {import, exportCsv}) menus.Add(menu, a);
+        for (QAction* a : {import, exportCsv, exportXls}) menus.Add(menu, a);
     }
     FContextMenu->addActions({add, edit, del});
     FContextMenu->addSeparator();
     FContextMenu->addActions({info, sorted});
     FContextMenu->addSeparator();
-    FContextMenu->addActions({import, exportCsv});
+    FContextMenu->addActions({import, exportCsv, exportXls});
     for (QAction* a : {add, edit, del, info}) menus.AddToToolBar(a);
     menus.AddToToolBar(nullptr);
 }

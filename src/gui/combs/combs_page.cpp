@@ -31,6 +31,7 @@
 #include "combs/generate_dialog.h"
 #include "combs/history_list_model.h"
 #include "combs/qt_file_filter.h"
+#include "export/spreadsheet_export.h"
 #include "settings/main_window_keys.h"
 #include "settings/settings_file.h"
 #include "stats/method_lists.h"
@@ -169,6 +170,8 @@ void TCombsPage::CreateActions() {
                                                  [this] { CombsCheckNums(Store()); }));
     QAction* info = actions.Add(
         TActionSpec("CombsInfo", "Сведения о комбинации", [this] { ShowCombInfo(); }).EnabledWhen(hasRow));
+    QAction* exportXls = AddSpreadsheetExportAction(Host(), "CombsXlsExport", "Экспорт в Microsoft Excel", *FList,
+                                                    QStringLiteral("Комбинации"), notEmpty);
 
     delExists->setText(QStringLiteral("Исключить тиражи"));
     if (auto* button = Widget()->findChild<QToolButton*>(QStringLiteral("btnCombsDelExists"))) {
@@ -188,6 +191,8 @@ void TCombsPage::CreateActions() {
     for (QAction* a : {open, save}) menus.Add(menu, a);
     menus.AddSeparator(menu);
     for (QAction* a : {find, checkNums, info}) menus.Add(menu, a);
+    menus.AddSeparator(menu);
+    menus.Add(menu, exportXls);
 
     FContextMenu->addActions({undo, delExists, delSelected});
     FContextMenu->addSeparator();
@@ -196,6 +201,8 @@ void TCombsPage::CreateActions() {
     FContextMenu->addActions({open, save});
     FContextMenu->addSeparator();
     FContextMenu->addActions({find, checkNums, info});
+    FContextMenu->addSeparator();
+    FContextMenu->addAction(exportXls);
 
     for (QAction* a : {gen, open, save, undo}) menus.AddToToolBar(a);
     menus.AddToToolBar(nullptr);

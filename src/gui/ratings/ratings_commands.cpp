@@ -10,6 +10,7 @@
 #include "app/main_menus.h"
 #include "app/ratings_to_script.h"
 #include "core/errors.h"
+#include "export/spreadsheet_export.h"
 #include "graphs/form_graph.h"
 #include "ratings/ratings_page.h"
 #include "scenario/stat_list_methods.h"
@@ -51,6 +52,9 @@ void TRatingsCommands::CreateActions() {
                               .EnabledWhen([&engine] { return !engine.Ratings().Empty(); })
                               .WithShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E))
                               .OnPage(page)));
+    AddAction(AddSpreadsheetExportAction(Host(), "RatingsXlsExport", "Экспорт рейтинга в Microsoft Excel",
+                                         *FPage.List(), FPage.Caption(),
+                                         [&engine] { return !engine.Ratings().Empty(); }));
     AddAction(actions.Add(TActionSpec("RatingsToScript", "Добавить в сценарий", [this] { AddToScript(); })
                               .EnabledWhen([this] { return HasSelection(); })
                               .WithShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A))

@@ -12,6 +12,7 @@
 #include "combs/comb_store.h"
 #include "combs/selected_combs.h"
 #include "core/draw_routines.h"
+#include "export/spreadsheet_export.h"
 #include "settings/main_window_keys.h"
 #include "stakes/bulk_stake_view.h"
 #include "stakes/multi_stake_dialog.h"
@@ -91,6 +92,8 @@ void TStakeCommands::CreateActions() {
     menus.AddSeparator(menus::Stakes);
     menus.Add(menus::Stakes, scroll);
     menus.AddSeparator(menus::Stakes);
+    menus.Add(menus::Stakes, AddSpreadsheetExportAction(Host(), "StakesXlsExport", "Экспорт ставок в Microsoft Excel",
+                                                        *FPage.Grid(), FPage.Caption(), hasStakes));
     menus.AddToToolBar(add);
     menus.AddToToolBar(nullptr);
 }

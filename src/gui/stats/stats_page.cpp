@@ -19,6 +19,7 @@
 #include "app/prefetch_options.h"
 #include "app/startup_sequence.h"
 #include "core/errors.h"
+#include "export/spreadsheet_export.h"
 #include "settings/main_window_keys.h"
 #include "stats/favourites_commands.h"
 #include "stats/method_lists.h"
@@ -170,7 +171,12 @@ void TStatsPage::CreateActions() {
                                     FFavourites->ShowInfo(SelectedMethodEntry(*FMethods));
                                 }).EnabledWhen([this] { return FMethods->currentIndex() >= 0; }));
 
+    QAction* exportXls =
+        AddSpreadsheetExportAction(Host(), "DrawsStatExportToExcel", "Экспорт статистики в Microsoft Excel", *FList,
+                                   Caption(), [this] { return FModel->rowCount() > 0; });
+
     menus.Add(menus::Stats, calc);
+    menus.Add(menus::Stats, exportXls);
     menus.AddSeparator(menus::Stats);
     menus.Add(menus::Stats, prefetch);
     menus.Add(menus::Stats, totalLine);
@@ -179,6 +185,7 @@ void TStatsPage::CreateActions() {
 
     FListMenu->addAction(calc);
     FListMenu->addSeparator();
+    FListMenu->addAction(exportXls);
     FListMenu->addAction(prefetch);
     FChartMenu->addAction(totalLine);
     FCalcButton->setDefaultAction(calc);
