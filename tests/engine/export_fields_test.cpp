@@ -135,11 +135,30 @@ TEST(ExportFields, SavedTitleOnlyFillsAnEmptyOneAndTheBoxGatesTheRest) {
         ini.WriteString("S", "RestoreParameters", c.Restore);
         ini.WriteString("S", "Title", "Сохранено");
         ini.WriteString("S", "BaseFontSize", "12");
+        ini.WriteString("S", "PageOrientation", "2");
         TExportParams params = PrepareExportParams(ThreeColumns(), Request(c.CallerTitle, "Лист"));
         ReadExportSection(ini, "S", params, true);
         EXPECT_EQ(params.Remember, std::string(c.Restore) == "1");
         EXPECT_EQ(params.Title, c.Title);
         EXPECT_EQ(params.BaseFontSize, c.FontSize);
+        EXPECT_EQ(params.Orientation, c.FontSize == 12 ? TPageOrientation::Landscape : TPageOrientation::Unchanged);
+    }
+}
+
+TEST(ExportFields, OutOfRangeSavedValuesStayInTheDialogsLimits) {
+    const std::pair<const char*, int> fontSizes[] = {{"0", 1}, {"500", MaxBaseFontSize}, {"x", 8}, {"10", 10}};
+    for (const auto& [saved, want] : fontSizes) {
+        TIniFile ini;
+        ini.WriteString("S", "BaseFontSize", saved);
+        ini.WriteString("S", "PageOrientation", "7");
+        std::string longName;
+        for (int i = 0; i < 200; ++i) longName += "ж";
+        ini.WriteString("S", "SheetName", longName);
+        TExportParams params = PrepareExportParams(ThreeColumns(), Request("Т", "Л"));
+        ReadExportSection(ini, "S", params, true);
+        EXPECT_EQ(params.BaseFontSize, want) << saved;
+        EXPECT_EQ(params.Orientation, TPageOrientation::Unchanged);
+        EXPECT_EQ(params.SheetName.size(), 2u * MaxSheetNameLength);  // two bytes a letter
     }
 }
 

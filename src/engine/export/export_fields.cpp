@@ -121,6 +121,13 @@ TExportRequest ListExportRequest(const std::string& caption) {
     return request;
 }
 
+std::string CutUtf8Characters(const std::string& text, size_t characters) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == characters) return text.substr(0, i);
+    return text;
+}
+
 TExportRowCounts ExportRowCounts(const TExportTable& table) {
     TExportRowCounts counts;
     counts.All = table.RowCount();
@@ -175,7 +182,7 @@ std::vector<TExportField> DefaultExportFields(const TExportTable& table) {
 TExportParams PrepareExportParams(const TExportTable& table, const TExportRequest& request) {
     TExportParams params;
     params.Title = request.Title;
-    params.SheetName = request.SheetName.substr(0, MaxSheetNameLength);
+    params.SheetName = CutUtf8Characters(request.SheetName, MaxSheetNameLength);
     params.Notes = request.Notes;
     params.TopLine = request.TopLine;
     params.Orientation = request.Orientation;
@@ -215,10 +222,10 @@ TSectionReadResult ReadExportSection(TIniFile& ini, const std::string& section, 
     const std::string notes = ini.ReadString(section, "Notes", params.Notes);
     if (!fromConfig || params.Notes.empty()) params.Notes = notes;
     params.ShowCreateTime = ini.ReadBool(section, "ShowCreateTime", params.ShowCreateTime);
-    params.SheetName = ini.ReadString(section, "SheetName", params.SheetName).substr(0, MaxSheetNameLength);
+    params.SheetName = CutUtf8Characters(ini.ReadString(section, "SheetName", params.SheetName), MaxSheetNameLength);
     const int orientation = ini.ReadInt(section, "PageOrientation", static_cast<int>(params.Orientation));
     if (orientation >= 0 && orientation <= 2) params.Orientation = static_cast<TPageOrientation>(orientation);
-    params.BaseFontSize = std::clamp(ini.ReadInt(section, "BaseFontSize", params.BaseFontSize), 1, 409);
+    params.BaseFontSize = std::clamp(ini.ReadInt(section, "BaseFontSize", params.BaseFontSize), 1, MaxBaseFontSize);
     ReadItems(ini, section, params, result);
     return result;
 }

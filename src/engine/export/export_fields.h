@@ -62,10 +62,13 @@ struct TExportRowCounts {
 };
 
 inline constexpr int MaxSheetNameLength = 128;  // the dialog's limit
+inline constexpr int MaxBaseFontSize = 72;
 inline constexpr const char* ExportParamFileFilter =
     "Файлы параметров экспорта (*.exp)|*.exp|Все файлы (*.*)|*.*";
 
 TExportRowCounts ExportRowCounts(const TExportTable& table);
+// The first characters (not bytes) of a UTF-8 text.
+std::string CutUtf8Characters(const std::string& text, size_t characters);
 // "8.00" for 64 pixels; the text never depends on the locale.
 std::string PixelsToWidthText(int pixels);
 // The column width a width text gives: its number ("," or "." as the decimal mark) when it

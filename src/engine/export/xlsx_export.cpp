@@ -50,15 +50,6 @@ lxw_format* HeadingFormat(lxw_workbook* book, int fontSize, bool bold, bool ital
     return format;
 }
 
-// Characters of a UTF-8 text, not bytes.
-std::string CutUtf8(const std::string& text, size_t characters) {
-    size_t count = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == characters) return text.substr(0, i);
-    }
-    return text;
-}
-
 class TSheetWriter {
   public:
     TSheetWriter(lxw_workbook* book, const TExportTable& table, const TExportParams& params, IUserPort& port)
@@ -177,7 +168,7 @@ TSheetLayout SheetLayoutOf(const TExportParams& params) {
 std::string SpreadsheetSheetName(const std::string& name) {
     std::string clean;
     for (char c : name) clean += std::string("[]:*?/\\").find(c) == std::string::npos ? c : '_';
-    clean = CutUtf8(clean, 31);
+    clean = CutUtf8Characters(clean, 31);
     // A name may not begin or end with an apostrophe.
     if (!clean.empty() && clean.front() == '\'') clean.front() = '_';
     if (!clean.empty() && clean.back() == '\'') clean.back() = '_';

@@ -113,7 +113,7 @@ QWidget* TExportDialog::MakeSheetPage(const TExportRowCounts& counts) {
     FOrientation->addItems({QStringLiteral("Не устанавливать"), QStringLiteral("Книжная"), QStringLiteral("Альбомная")});
     FFontSize = new QSpinBox(page);
     FFontSize->setObjectName(QStringLiteral("edBaseFontSize"));
-    FFontSize->setRange(1, 72);
+    FFontSize->setRange(1, MaxBaseFontSize);
     FSheetName = new QLineEdit(page);
     FSheetName->setObjectName(QStringLiteral("edSheetName"));
     FSheetName->setMaxLength(MaxSheetNameLength);
