@@ -21,5 +21,7 @@ int CmdRatings(TCliContext& ctx);
 int CmdWeek(TCliContext& ctx);
 int CmdRepeats(TCliContext& ctx);
 int CmdSums(TCliContext& ctx);
+int CmdCard(TCliContext& ctx);
+int CmdLayout(TCliContext& ctx);
 
 }  // namespace quintela::cli

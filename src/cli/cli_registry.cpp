@@ -40,6 +40,11 @@ const std::vector<TCliCommand>& Commands() {
         {"week", "week [--len L] [--offset K]", CmdWeek},
         {"repeats", "repeats [--len L] [--deep D]", CmdRepeats},
         {"sums", "sums", CmdSums},
+        {"card", "card [--rows N] (the newest N draws; header row, then one row per draw)", CmdCard},
+        {"layout",
+         "layout [--len L] [--offset K] [--cmp L1,L2,...] (the grid, then each comparison list after a blank "
+         "line; depths default to the layout file's)",
+         CmdLayout},
     };
     return commands;
 }
