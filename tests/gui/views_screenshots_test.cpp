@@ -39,6 +39,7 @@ TEST_F(ViewsScreenshots, CardPage) {
     Window->RightPages()->setCurrentWidget(card.Widget());
     SaveShot(*Window, "card-page");
     card.Grid()->Select({10, 2, 14, 6});
+    Window->Actions().UpdateAll();  // the filter buttons follow the selection when idle
     SaveShot(*card.Widget(), "card-page-selection");
     ASSERT_TRUE(Window->Actions().Trigger("ViewColorCardSequences"));
     SaveShot(*card.Widget(), "card-page-channels-only");

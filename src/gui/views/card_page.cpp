@@ -58,7 +58,6 @@ TCardPage::TCardPage(TPageHost& host)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(FToolBar);
     layout->addWidget(FGrid, 1);
-    ReadColouring();
 }
 
 bool TCardPage::Visible() const { return Host().IsPageVisible(*this); }
