@@ -28,7 +28,8 @@ std::vector<int> ParseDepths(const std::string& text) {
     size_t start = 0;
     while (true) {
         const size_t comma = text.find(',', start);
-        depths.push_back(PositiveArg(text.substr(start, comma == std::string::npos ? comma : comma - start), "--cmp"));
+        depths.push_back(
+            PositiveArg(text.substr(start, comma == std::string::npos ? comma : comma - start), "--cmp"));
         if (comma == std::string::npos) return depths;
         start = comma + 1;
     }
@@ -47,7 +48,8 @@ void PrintGrid(std::ostream& out, int rows, int columns, const TCellOf& cell) {
 int CmdCard(TCliContext& ctx) {
     const std::optional<std::string> rowsOption = ctx.TakeOption("--rows");
     ctx.ExpectNoMoreArgs();
-    const std::optional<int> wanted = rowsOption ? std::optional(PositiveArg(*rowsOption, "--rows")) : std::nullopt;
+    const std::optional<int> wanted =
+        rowsOption ? std::optional(PositiveArg(*rowsOption, "--rows")) : std::nullopt;
     TCliSession session(ctx);
     TCardView card;
     card.Build(session.Archive().Draws());
@@ -68,7 +70,8 @@ int CmdLayout(TCliContext& ctx) {
     // Depths not given come from the layout file, as the page starts with them.
     if (!depth) depth = keys::Read(engine.Layout(), keys::LayoutLen);
     if (depths.empty())
-        for (const keys::TIntKey key : keys::LayoutCompareLen) depths.push_back(keys::Read(engine.Layout(), key));
+        for (const keys::TIntKey key : keys::LayoutCompareLen)
+            depths.push_back(keys::Read(engine.Layout(), key));
 
     const TDrawsArray& draws = session.Archive().Draws();
     TLayoutGrid grid;

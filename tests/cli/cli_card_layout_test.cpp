@@ -14,7 +14,8 @@ using cli_test::TRun;
 // A card line: the draw number, the columns 1..50 holding the draw's numbers, the extras.
 std::string CardLine(const std::string& first, const std::set<int>& numbers, const std::string& extras) {
     std::string line = first;
-    for (int column = 1; column <= 50; ++column) line += "\t" + (numbers.count(column) ? std::to_string(column) : "");
+    for (int column = 1; column <= 50; ++column)
+        line += "\t" + (numbers.count(column) ? std::to_string(column) : "");
     return line + "\t" + extras + "\n";
 }
 
@@ -36,7 +37,8 @@ TEST_F(CliCardLayoutTest, CardPrintsTheNewestDrawsFirst) {
     EXPECT_EQ(all.Out, CardHeader() + CardLine("3", {13, 2, 4, 15, 17}, "1\t2") +
                            CardLine("2", {2, 4, 6, 8, 11}, "1\t2") + CardLine("1", {1, 3, 5, 7, 9}, "1\t2"));
     const TRun two = Run({"card", "--rows", "2"});
-    EXPECT_EQ(two.Out, CardHeader() + CardLine("3", {13, 2, 4, 15, 17}, "1\t2") + CardLine("2", {2, 4, 6, 8, 11}, "1\t2"));
+    EXPECT_EQ(two.Out, CardHeader() + CardLine("3", {13, 2, 4, 15, 17}, "1\t2") +
+                           CardLine("2", {2, 4, 6, 8, 11}, "1\t2"));
     EXPECT_EQ(Run({"card", "--rows", "9"}).Out, all.Out);
 }
 
@@ -86,15 +88,19 @@ TEST_F(CliCardLayoutTest, LayoutTakesItsDepthsFromTheLayoutFile) {
     std::vector<std::string> captions;
     for (size_t at = run.Out.find("Кол-во\t"); at != std::string::npos; at = run.Out.find("Кол-во\t", at + 1))
         captions.push_back(run.Out.substr(at, run.Out.find('\n', at) - at));
-    EXPECT_EQ(captions, (std::vector<std::string>{"Кол-во\t1 - 3", "Кол-во\t2 - 3", "Кол-во\t1 - 3", "Кол-во\t1 - 3",
-                                                  "Кол-во\t1 - 3"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"Кол-во\t1 - 3", "Кол-во\t2 - 3", "Кол-во\t1 - 3",
+                                                  "Кол-во\t1 - 3", "Кол-во\t1 - 3"}));
 }
 
 TEST_F(CliCardLayoutTest, WrongDepthsAreWrongCalls) {
     ImportThreeDraws();
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"card", "--rows", "0"}, {"layout", "--len", "0"}, {"layout", "--cmp", "50,x"},
-             {"layout", "--cmp", "50,-1"}, {"layout", "--offset", "-1"}, {"card", "extra"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"card", "--rows", "0"},
+                                               {"layout", "--len", "0"},
+                                               {"layout", "--cmp", "50,x"},
+                                               {"layout", "--cmp", "50,-1"},
+                                               {"layout", "--offset", "-1"},
+                                               {"card", "extra"}}) {
         const TRun run = Run(args);
         EXPECT_EQ(run.Code, 2) << args[1];
         EXPECT_EQ(run.Out, "") << args[1];

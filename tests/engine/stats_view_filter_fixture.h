@@ -19,7 +19,8 @@ namespace quintela::test {
 class TStatsViewFilterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (int i = 0; i < 12; ++i) Engine.Archive().AppendDraw(Draw(i + 1, 1 + i, 13 + i, 25 + i % 3, 38, 50 - i));
+        for (int i = 0; i < 12; ++i)
+            Engine.Archive().AppendDraw(Draw(i + 1, 1 + i, 13 + i, 25 + i % 3, 38, 50 - i));
         Engine.Stats().Build();
         Engine.Combs().ReserveAll();
         ASSERT_TRUE(GenerateCombs(Engine.Combs(), true, {0, ""}));
@@ -37,8 +38,8 @@ class TStatsViewFilterTest : public ::testing::Test {
     }
     void Filter(int method, bool exclude) {
         Engine.Combs().SaveUndo(true);
-        FilterByStatRows(Engine.Combs(), Engine.StatsView(), Engine.Stats(), method, nullptr, Engine.Archive(),
-                         exclude);
+        FilterByStatRows(Engine.Combs(), Engine.StatsView(), Engine.Stats(), method, nullptr,
+                         Engine.Archive(), exclude);
     }
     std::vector<TCombRec> List() {
         const auto entries = Engine.Combs().Combs().Entries();

@@ -17,8 +17,7 @@ using test::MakeDraw;
 // Oldest first. Row 1 (newest): 7 alone, 45 repeated from row 2, 50 beside the extras;
 // row 2: 23 repeated from row 3 beside 24, 24 not repeated; row 3: 1 beside the draw number.
 TDrawsArray SequenceDraws() {
-    return {MakeDraw(101, {23, 1, 10, 30, 48}, {3, 4}),
-            MakeDraw(102, {23, 24, 45, 12, 40}, {5, 6}),
+    return {MakeDraw(101, {23, 1, 10, 30, 48}, {3, 4}), MakeDraw(102, {23, 24, 45, 12, 40}, {5, 6}),
             MakeDraw(103, {33, 7, 45, 19, 50}, {1, 2})};
 }
 
@@ -38,12 +37,13 @@ TEST(CardView, RowsRunFromTheNewestDrawWithNumbersInTheirOwnColumns) {
     const TCardView card = Card(SequenceDraws());
     ASSERT_EQ(card.RowCount(), 4);
     const TCellTextCase cases[] = {
-        {0, 0, ""},    {0, 1, "1"},    {0, 50, "50"},  {0, 51, "E1"}, {0, 52, "E2"},  {1, 0, "103"},
-        {2, 0, "102"}, {3, 0, "101"},  {1, 7, "7"},    {1, 8, ""},    {1, 50, "50"},  {1, 51, "1"},
-        {1, 52, "2"},  {2, 23, "23"},  {2, 24, "24"},  {2, 51, "5"},  {3, 1, "1"},    {3, 52, "4"},
-        {3, 23, "23"}, {3, 24, ""},    {2, 7, ""},
+        {0, 0, ""},    {0, 1, "1"},   {0, 50, "50"}, {0, 51, "E1"}, {0, 52, "E2"}, {1, 0, "103"},
+        {2, 0, "102"}, {3, 0, "101"}, {1, 7, "7"},   {1, 8, ""},    {1, 50, "50"}, {1, 51, "1"},
+        {1, 52, "2"},  {2, 23, "23"}, {2, 24, "24"}, {2, 51, "5"},  {3, 1, "1"},   {3, 52, "4"},
+        {3, 23, "23"}, {3, 24, ""},   {2, 7, ""},
     };
-    for (const TCellTextCase& c : cases) EXPECT_EQ(card.Cell(c.Row, c.Column), c.Text) << c.Row << "," << c.Column;
+    for (const TCellTextCase& c : cases)
+        EXPECT_EQ(card.Cell(c.Row, c.Column), c.Text) << c.Row << "," << c.Column;
 }
 
 TEST(CardView, NoDrawsGiveTheHeaderAndOneEmptyRow) {
@@ -146,9 +146,10 @@ TEST(CardView, TheFiltersTakeOnlyTheNumberColumns) {
     const struct {
         int Left, Right;
         bool Allowed;
-    } cases[] = {{1, 50, true}, {7, 7, true}, {0, 3, false}, {0, 0, false},
+    } cases[] = {{1, 50, true},   {7, 7, true},    {0, 3, false},  {0, 0, false},
                  {49, 51, false}, {51, 52, false}, {52, 52, false}};
-    for (const auto& c : cases) EXPECT_EQ(CardFilterAllowed(c.Left, c.Right), c.Allowed) << c.Left << "-" << c.Right;
+    for (const auto& c : cases)
+        EXPECT_EQ(CardFilterAllowed(c.Left, c.Right), c.Allowed) << c.Left << "-" << c.Right;
 }
 
 class CardFilter : public test::TStatsViewFilterTest {};

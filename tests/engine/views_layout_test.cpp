@@ -43,7 +43,7 @@ std::string CellAt(const TLayoutGrid& grid, int count, int draw) {
 }
 
 TEST(ShemaArray, EntriesInTheOrderOfFirstMeetingFromTheNewestDraw) {
-    const TShemaArray expected = {{33, 1, 310}, {7, 1, 310}, {45, 2, 310}, {19, 1, 310}, {2, 2, 310},
+    const TShemaArray expected = {{33, 1, 310}, {7, 1, 310},  {45, 2, 310}, {19, 1, 310}, {2, 2, 310},
                                   {41, 1, 309}, {42, 1, 309}, {43, 1, 309}, {44, 1, 309}, {1, 1, 308},
                                   {12, 1, 308}, {36, 1, 308}, {37, 1, 308}};
     EXPECT_EQ(BuildShemaArray(TenDraws(), 0, 3), expected);
@@ -76,7 +76,8 @@ TEST(LayoutGrid, ColumnsAreLastDrawsAndRowsCountsBothDescending) {
     std::vector<std::string> draws, counts;
     for (int column = 1; column < grid.ColumnCount(); ++column) draws.push_back(grid.Cell(0, column));
     for (int row = 1; row < grid.RowCount(); ++row) counts.push_back(grid.Cell(row, 0));
-    EXPECT_EQ(draws, (std::vector<std::string>{"310", "309", "308", "307", "306", "305", "304", "303", "302", "301"}));
+    EXPECT_EQ(draws, (std::vector<std::string>{"310", "309", "308", "307", "306", "305", "304", "303", "302",
+                                               "301"}));
     EXPECT_EQ(counts, (std::vector<std::string>{"4", "3", "2", "1"}));
     // 7 fell in the newest and the fourth-newest draw.
     EXPECT_EQ(CellAt(grid, 2, 310), "33, 7, 45");
@@ -132,12 +133,13 @@ struct TColourCase {
 
 TEST(LayoutColours, CheckerboardOfFiveByFiveBlocks) {
     const TColourCase cases[] = {
-        {3, 2, {234, 255, 234}},  {3, 7, {255, 234, 234}},  {8, 7, {234, 255, 234}},
-        {1, 1, {234, 255, 234}},  {5, 6, {255, 234, 234}},  {6, 5, {255, 234, 234}},
-        {11, 11, {234, 255, 234}}, {10, 11, {255, 234, 234}}, {95, 1, {234, 255, 234}},
-        {96, 1, {255, 234, 234}}, {101, 101, {234, 255, 234}}, {100, 91, {255, 234, 234}},
+        {3, 2, {234, 255, 234}},   {3, 7, {255, 234, 234}},     {8, 7, {234, 255, 234}},
+        {1, 1, {234, 255, 234}},   {5, 6, {255, 234, 234}},     {6, 5, {255, 234, 234}},
+        {11, 11, {234, 255, 234}}, {10, 11, {255, 234, 234}},   {95, 1, {234, 255, 234}},
+        {96, 1, {255, 234, 234}},  {101, 101, {234, 255, 234}}, {100, 91, {255, 234, 234}},
     };
-    for (const TColourCase& c : cases) EXPECT_EQ(LayoutCheckerColour(c.Row, c.Column), c.Expected) << c.Row << "," << c.Column;
+    for (const TColourCase& c : cases)
+        EXPECT_EQ(LayoutCheckerColour(c.Row, c.Column), c.Expected) << c.Row << "," << c.Column;
 }
 
 TEST(LayoutColours, GradientComponentsAreRounded) {
@@ -145,13 +147,14 @@ TEST(LayoutColours, GradientComponentsAreRounded) {
         int Row, Column, Rows, Columns;
         TRgb Expected;
     } cases[] = {
-        {1, 1, 3, 4, {203, 216, 152}},   // x = 51.67, y = 38.75
-        {2, 3, 4, 4, {178, 139, 178}},   // x = 77.5, y = 116.25
+        {1, 1, 3, 4, {203, 216, 152}},  // x = 51.67, y = 38.75
+        {2, 3, 4, 4, {178, 139, 178}},  // x = 77.5, y = 116.25
         {1, 1, 1, 1, {100, 100, 255}},
-        {1, 1, 2, 2, {178, 178, 178}},   // x = y = 77.5
+        {1, 1, 2, 2, {178, 178, 178}},  // x = y = 77.5
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LayoutGradientColour(c.Row, c.Column, c.Rows, c.Columns), c.Expected) << c.Row << "," << c.Column;
+        EXPECT_EQ(LayoutGradientColour(c.Row, c.Column, c.Rows, c.Columns), c.Expected)
+            << c.Row << "," << c.Column;
 }
 
 TEST(LayoutColours, CellPaintPrefersSelectionThenTheMarkedNumbers) {
@@ -173,7 +176,8 @@ TEST(LayoutColours, CellPaintPrefersSelectionThenTheMarkedNumbers) {
         {3, 0, true, true, TCellPaint::Marker(TCellPaintKind::Fixed)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LayoutCellPaint(grid, c.Row, c.Column, c.Selected, c.Gradient), c.Expected) << c.Row << "," << c.Column;
+        EXPECT_EQ(LayoutCellPaint(grid, c.Row, c.Column, c.Selected, c.Gradient), c.Expected)
+            << c.Row << "," << c.Column;
     EXPECT_EQ(LayoutMarkedColour, (TRgb{0, 255, 0}));
 }
 
@@ -182,8 +186,13 @@ TEST(LayoutCellNumbers, PiecesWithoutBracketsAndSpaces) {
         std::string Text;
         std::vector<int> Numbers;
     } cases[] = {
-        {"12, [31], 40", {12, 31, 40}}, {"", {}},          {"[7]", {7}},        {" 3 ,4", {3, 4}},
-        {"x, 5", {0, 5}},               {"5,,6", {5, 0, 6}}, {"[2], 3, 4, 5", {2, 3, 4, 5}},
+        {"12, [31], 40", {12, 31, 40}},
+        {"", {}},
+        {"[7]", {7}},
+        {" 3 ,4", {3, 4}},
+        {"x, 5", {0, 5}},
+        {"5,,6", {5, 0, 6}},
+        {"[2], 3, 4, 5", {2, 3, 4, 5}},
     };
     for (const auto& c : cases) EXPECT_EQ(LayoutCellNumbers(c.Text), c.Numbers) << c.Text;
 }
@@ -200,7 +209,8 @@ TEST(LayoutCellNumbers, ASelectionGivesTheDistinctNumbersColumnByColumn) {
 TEST(CompareList, RowsPerCountInTheOrderTheCountsWereMet) {
     const TCompareList list = BuildCompareList(TenDraws(), 0, 3);
     EXPECT_EQ(list.Caption, "308 - 310");
-    EXPECT_EQ(list.Rows, (std::vector<TCompareRow>{{1, "33, 7, 19, 41, 42, 43, 44, 1, 12, 36, 37"}, {2, "45, 2"}}));
+    EXPECT_EQ(list.Rows,
+              (std::vector<TCompareRow>{{1, "33, 7, 19, 41, 42, 43, 44, 1, 12, 36, 37"}, {2, "45, 2"}}));
     EXPECT_EQ(BuildCompareList(TenDraws(), 3, 2).Caption, "306 - 307");
     const TCompareList none = BuildCompareList(TenDraws(), 10, 3);
     EXPECT_EQ(none.Caption, "");
@@ -221,7 +231,8 @@ TEST(CompareList, ADeeperListThanTheArchiveCoversAllOfIt) {
     std::set<int> rowCounts;
     for (const TCompareRow& row : list.Rows) {
         EXPECT_TRUE(rowCounts.insert(row.Count).second) << "one row per count";
-        for (const int n : LayoutCellNumbers(row.Numbers)) EXPECT_TRUE(listed.emplace(n, row.Count).second) << n;
+        for (const int n : LayoutCellNumbers(row.Numbers))
+            EXPECT_TRUE(listed.emplace(n, row.Count).second) << n;
     }
     EXPECT_EQ(listed, counts);
 }
@@ -234,8 +245,8 @@ TEST(ViewMemo, BuildsWhenForcedOrWhenAnInputChanged) {
         bool Builds;
     } steps[] = {
         {{10, 0, 100}, false, true},  // never built
-        {{10, 0, 100}, false, false}, {{10, 0, 100}, true, true},  {{11, 0, 100}, false, true},
-        {{11, 2, 100}, false, true},  {{11, 2, 50}, false, true},  {{11, 2, 50}, false, false},
+        {{10, 0, 100}, false, false}, {{10, 0, 100}, true, true}, {{11, 0, 100}, false, true},
+        {{11, 2, 100}, false, true},  {{11, 2, 50}, false, true}, {{11, 2, 50}, false, false},
     };
     for (const auto& s : steps) {
         EXPECT_EQ(memo.NeedsBuild(s.Inputs, s.Force), s.Builds)
@@ -254,7 +265,8 @@ TEST_F(LayoutFilter, LikeTheNumbersMethodWithTheSameNumbers) {
     grid.Build(BuildShemaArray(draws, 2, 4), HiddenDrawNumbers(draws, 2));
     const TPickedNumbers picked = LayoutSelectionNumbers(grid, {1, 1, 2, grid.RowCount() - 1});
     bool bracketed = false;
-    for (int row = 1; row < grid.RowCount(); ++row) bracketed |= grid.Cell(row, 1).find('[') != std::string::npos;
+    for (int row = 1; row < grid.RowCount(); ++row)
+        bracketed |= grid.Cell(row, 1).find('[') != std::string::npos;
     ASSERT_TRUE(bracketed) << "the sample draws repeat 38 in every draw";
     std::vector<std::string> captions;
     for (const int n : picked.Numbers) captions.push_back(std::to_string(n));

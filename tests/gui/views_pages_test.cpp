@@ -93,7 +93,7 @@ TEST_F(ViewsPagesTest, TheCardFiltersNeedASelectionInsideTheNumberColumns) {
         TGridRect Rect;  // grid coordinates; empty: no selection
         bool Enabled;
     } cases[] = {
-        {{1, 1, 50, 20}, true}, {{7, 3, 9, 5}, true},     {{49, 1, 51, 2}, false},
+        {{1, 1, 50, 20}, true},   {{7, 3, 9, 5}, true},    {{49, 1, 51, 2}, false},
         {{51, 1, 52, 20}, false}, {{52, 4, 52, 4}, false}, {{}, false},
     };
     for (const auto& c : cases) {
@@ -115,7 +115,8 @@ TEST_F(ViewsPagesTest, TheCardFiltersNeedASelectionInsideTheNumberColumns) {
 
     auto* menu = Window->findChild<QMenu*>(QStringLiteral("pmCard"));
     ASSERT_NE(menu, nullptr);
-    for (const char* name : {"CardFilter_Include", "CardFilter_Exclude", "ViewColorCard", "ViewColorCardSequences"})
+    for (const char* name :
+         {"CardFilter_Include", "CardFilter_Exclude", "ViewColorCard", "ViewColorCardSequences"})
         EXPECT_TRUE(menu->actions().contains(Action(name))) << name;
     for (const char* name : {"TabCard", "ViewColorCard", "ViewColorCardSequences"})
         EXPECT_TRUE(Window->Menus().Menu("Вид")->actions().contains(Action(name))) << name;
@@ -136,7 +137,8 @@ TEST_F(ViewsPagesTest, TheCardFilterKeepsTheCombinationsWithTheSelectedNumbers) 
 TEST_F(ViewsPagesTest, TheColourOptionsAreStoredAndRepaintTheCard) {
     OpenWithDraws(10);
     Front(Card());
-    for (const auto& [name, key] : {std::pair{"ViewColorCard", "ColorCard"}, std::pair{"ViewColorCardSequences", "ColorCardSequences"}}) {
+    for (const auto& [name, key] : {std::pair{"ViewColorCard", "ColorCard"},
+                                    std::pair{"ViewColorCardSequences", "ColorCardSequences"}}) {
         Window->Actions().UpdateAll();
         EXPECT_TRUE(Action(name)->isChecked()) << name;
         ASSERT_TRUE(Window->Actions().Trigger(name));
@@ -162,7 +164,8 @@ TEST_F(ViewsPagesTest, TheTabCommandsHideAndShowThePagesAndStoreTheirChoice) {
         if (action == "TabCard") return Card();
         return Layout();
     };
-    for (const TTabCase& c : {TTabCase{"TabCard", "TabCard", "Карта"}, TTabCase{"TabLayout", "TabLayout", "Схема"}}) {
+    for (const TTabCase& c :
+         {TTabCase{"TabCard", "TabCard", "Карта"}, TTabCase{"TabLayout", "TabLayout", "Схема"}}) {
         SCOPED_TRACE(c.Action);
         TMainPage& page = pageOf(c.Action);
         QTabWidget& pages = *Window->RightPages();
@@ -252,7 +255,8 @@ TEST_F(ViewsPagesTest, TheDepthsAreKeptInTheLayoutFile) {
     OpenWithDraws(5);
     EXPECT_EQ(Layout().LengthEdit()->value(), 100);
     const int defaults[] = {50, 100, 200, 300, 400};
-    for (int i = 0; i < LayoutCompareCount; ++i) EXPECT_EQ(Layout().CompareLengthEdit(i)->value(), defaults[i]);
+    for (int i = 0; i < LayoutCompareCount; ++i)
+        EXPECT_EQ(Layout().CompareLengthEdit(i)->value(), defaults[i]);
     Layout().LengthEdit()->setValue(30);
     Layout().CompareLengthEdit(4)->setValue(7);
     Close();

@@ -43,7 +43,8 @@ std::string TCardView::Cell(int row, int column) const {
     return value != 0 ? std::to_string(value) : std::string();
 }
 
-TCellPaint CardCellPaint(const TCardView& card, int row, int column, bool selected, const TCardColouring& colouring) {
+TCellPaint CardCellPaint(const TCardView& card, int row, int column, bool selected,
+                         const TCardColouring& colouring) {
     if (row <= 0 || column <= 0) return TCellPaint::Marker(TCellPaintKind::Fixed);
     if (selected) return TCellPaint::Marker(TCellPaintKind::Highlight);
     if (column >= CardFirstExtraColumn) return TCellPaint::Marker(TCellPaintKind::Window);
@@ -51,7 +52,8 @@ TCellPaint CardCellPaint(const TCardView& card, int row, int column, bool select
                                                 : TCellPaint::Marker(TCellPaintKind::Window);
     if (!colouring.Sequences || !card.Filled(row, column)) return plain;
     const bool repeats = (row > 1 && card.Filled(row - 1, column)) || card.Filled(row + 1, column);
-    const bool neighbour = (column > 1 && card.Filled(row, column - 1)) || (column < 50 && card.Filled(row, column + 1));
+    const bool neighbour =
+        (column > 1 && card.Filled(row, column - 1)) || (column < 50 && card.Filled(row, column + 1));
     if (repeats && neighbour) return TCellPaint::Of(CardRepeatNeighbourColour);
     if (repeats) return TCellPaint::Of(CardRepeatColour);
     if (neighbour) return TCellPaint::Of(CardNeighbourColour);

@@ -56,7 +56,8 @@ class TCardView {
 };
 
 // Background of a cell. Row 0 and column 0 keep the fixed look; selected cells the highlight.
-TCellPaint CardCellPaint(const TCardView& card, int row, int column, bool selected, const TCardColouring& colouring);
+TCellPaint CardCellPaint(const TCardView& card, int row, int column, bool selected,
+                         const TCardColouring& colouring);
 
 // The filters take a selection lying inside the number columns 1..50 only.
 constexpr bool CardFilterAllowed(int left, int right) { return left >= 1 && right <= 50 && left <= right; }

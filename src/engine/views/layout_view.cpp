@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 
 #include "core/draw_routines.h"
 
@@ -103,7 +103,9 @@ std::string TLayoutGrid::Cell(int row, int column) const {
 TRgb LayoutGradientColour(int row, int column, int rowCount, int columnCount) {
     const double x = 155.0 * row / std::max(rowCount, 1);
     const double y = 155.0 * column / std::max(columnCount, 1);
-    const auto part = [](double value) { return static_cast<uint8_t>(std::clamp(std::lround(value), 0L, 255L)); };
+    const auto part = [](double value) {
+        return static_cast<uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+    };
     return {part(255 - x), part(255 - y), part(100 + x)};
 }
 
@@ -115,7 +117,8 @@ TCellPaint LayoutCellPaint(const TLayoutGrid& grid, int row, int column, bool se
     if (row <= 0 || column <= 0) return TCellPaint::Marker(TCellPaintKind::Fixed);
     if (selected) return TCellPaint::Marker(TCellPaintKind::Highlight);
     if (grid.Cell(row, column).find('[') != std::string::npos) return TCellPaint::Of(LayoutMarkedColour);
-    if (gradient) return TCellPaint::Of(LayoutGradientColour(row, column, grid.RowCount(), grid.ColumnCount()));
+    if (gradient)
+        return TCellPaint::Of(LayoutGradientColour(row, column, grid.RowCount(), grid.ColumnCount()));
     return TCellPaint::Of(LayoutCheckerColour(row, column));
 }
 
@@ -125,7 +128,8 @@ std::vector<int> LayoutCellNumbers(std::string_view text) {
     size_t start = 0;
     while (true) {
         const size_t comma = text.find(',', start);
-        numbers.push_back(PieceNumber(text.substr(start, comma == std::string_view::npos ? comma : comma - start)));
+        numbers.push_back(
+            PieceNumber(text.substr(start, comma == std::string_view::npos ? comma : comma - start)));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }

@@ -80,7 +80,7 @@ struct TCompareRow {
     bool operator==(const TCompareRow&) const = default;
 };
 struct TCompareList {
-    std::string Caption;  // "oldest - newest" draw numbers of the window
+    std::string Caption;            // "oldest - newest" draw numbers of the window
     std::vector<TCompareRow> Rows;  // one per distinct count, in the order counts were first met
 };
 TCompareList BuildCompareList(const TDrawsArray& draws, int offset, int depth);

@@ -1,6 +1,6 @@
-// Shared shapes of the analysis grids (card, layout). The background a grid gives a cell: a colour of its own, the platform's window
-// colour, the highlight of a selected cell, or the look of a fixed (header) cell. The window
-// turns the markers into its own palette colours.
+// Shared shapes of the analysis grids (card, layout). The background a grid gives a cell: a colour of its
+// own, the platform's window colour, the highlight of a selected cell, or the look of a fixed (header) cell.
+// The window turns the markers into its own palette colours.
 #pragma once
 #include "core/colors.h"
 

@@ -17,9 +17,11 @@ constexpr int TextTop = 2;
 
 class TViewGridDelegate : public QStyledItemDelegate {
   public:
-    TViewGridDelegate(const TViewGridModel& model, QObject* parent) : QStyledItemDelegate(parent), FModel(model) {}
+    TViewGridDelegate(const TViewGridModel& model, QObject* parent)
+        : QStyledItemDelegate(parent), FModel(model) {}
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         const bool selected = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
         const TCellPaint paint = FModel.Source().Paint(index.row() + 1, index.column() + 1, selected);
         const QPalette& palette = option.palette;

@@ -77,18 +77,22 @@ void TCardPage::CreateActions() {
     QAction* tab = actions.Add(
         TActionSpec("TabCard", "Вкладка \"Карта\"", [this] { TogglePage(); }).CheckedWhen(visible));
     tab->setStatusTip(QStringLiteral("Скрыть / показать вкладку \"Карта тиражей\""));
-    QAction* include = actions.Add(
-        TActionSpec("CardFilter_Include", "Оставить выделенные", [this] { Filter(false); }).EnabledWhen(canFilter));
+    QAction* include = actions.Add(TActionSpec("CardFilter_Include", "Оставить выделенные", [this] {
+                                       Filter(false);
+                                   }).EnabledWhen(canFilter));
     include->setStatusTip(QStringLiteral("В списке комбинаций оставить комбинации с выделенными значениями"));
-    QAction* exclude = actions.Add(
-        TActionSpec("CardFilter_Exclude", "Удалить выделенные", [this] { Filter(true); }).EnabledWhen(canFilter));
-    exclude->setStatusTip(QStringLiteral("Из списка комбинаций удалить комбинации с выделенными  значениями"));
-    QAction* channels = actions.Add(
-        LayoutSwitch(Host(), "ViewColorCard", "Выделять каналы в карте тиражей", keys::ColorCard).EnabledWhen(visible));
-    QAction* sequences = actions.Add(LayoutSwitch(Host(), "ViewColorCardSequences",
-                                                  "Выделять последовательности в карте тиражей",
-                                                  keys::ColorCardSequences)
-                                         .EnabledWhen(visible));
+    QAction* exclude = actions.Add(TActionSpec("CardFilter_Exclude", "Удалить выделенные", [this] {
+                                       Filter(true);
+                                   }).EnabledWhen(canFilter));
+    exclude->setStatusTip(
+        QStringLiteral("Из списка комбинаций удалить комбинации с выделенными  значениями"));
+    QAction* channels =
+        actions.Add(LayoutSwitch(Host(), "ViewColorCard", "Выделять каналы в карте тиражей", keys::ColorCard)
+                        .EnabledWhen(visible));
+    QAction* sequences =
+        actions.Add(LayoutSwitch(Host(), "ViewColorCardSequences",
+                                 "Выделять последовательности в карте тиражей", keys::ColorCardSequences)
+                        .EnabledWhen(visible));
 
     menus.Add(menus::View, tab);
     menus.Add(menus::View, channels);
@@ -109,7 +113,8 @@ void TCardPage::RestoreLayout() {
 
 void TCardPage::ReadColouring() {
     FColouring.Channels = Host().ReadLayoutBool(Key(keys::ColorCard.Name), keys::ColorCard.Default);
-    FColouring.Sequences = Host().ReadLayoutBool(Key(keys::ColorCardSequences.Name), keys::ColorCardSequences.Default);
+    FColouring.Sequences =
+        Host().ReadLayoutBool(Key(keys::ColorCardSequences.Name), keys::ColorCardSequences.Default);
     FColouring.ChannelSize = Host().Engine().Settings().Config().ChannelSize;
 }
 
@@ -135,13 +140,14 @@ void TCardPage::Build(bool force) {
 // The draw-number column is as wide as the first column of the draws list.
 void TCardPage::FitDrawNumberColumn() {
     const auto* draws = Host().Window()->findChild<const TVirtualListView*>(QStringLiteral("lvDraws"));
-    if (draws && draws->model()->columnCount() > 0) FGrid->verticalHeader()->setFixedWidth(draws->columnWidth(0));
+    if (draws && draws->model()->columnCount() > 0)
+        FGrid->verticalHeader()->setFixedWidth(draws->columnWidth(0));
 }
 
 void TCardPage::Filter(bool exclude) {
     TEngine& engine = Host().Engine();
-    FilterByNumbers(engine.Combs(), engine.Stats(), engine.Archive(), CardSelectionNumbers(FCard, FGrid->Selection()),
-                    exclude, CardCaption);
+    FilterByNumbers(engine.Combs(), engine.Stats(), engine.Archive(),
+                    CardSelectionNumbers(FCard, FGrid->Selection()), exclude, CardCaption);
 }
 
 // Showing the page rebuilds the card (forced) and makes it the current tab.

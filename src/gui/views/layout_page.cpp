@@ -19,9 +19,9 @@
 #include "support/action_registry.h"
 #include "support/enter_key_filter.h"
 #include "support/virtual_list_view.h"
+#include "views/analysis_grid.h"
 #include "views/card_view.h"
 #include "views/compare_list_model.h"
-#include "views/analysis_grid.h"
 
 namespace quintela::gui {
 
@@ -117,7 +117,8 @@ QWidget* TLayoutPage::CreateCompareColumn(int i, QWidget* parent) {
     auto* column = new QWidget(parent);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    QSpinBox* spin = DepthSpin(QStringLiteral("edLayoutCompareLen%1").arg(i + 1), keys::LayoutCompareLen[i].Default, column);
+    QSpinBox* spin = DepthSpin(QStringLiteral("edLayoutCompareLen%1").arg(i + 1),
+                               keys::LayoutCompareLen[i].Default, column);
     new TEnterKeyFilter(spin, [this, spin] {
         if (!spin->hasAcceptableInput()) return;
         spin->interpretText();
@@ -125,8 +126,8 @@ QWidget* TLayoutPage::CreateCompareColumn(int i, QWidget* parent) {
     });
     FCompareLengths[size_t(i)] = spin;
     FCompareModels[size_t(i)] = new TCompareListModel(column);
-    FCompareLists[size_t(i)] =
-        new TVirtualListView(QStringLiteral("lvLayoutCmp%1").arg(i + 1), FCompareModels[size_t(i)], true, column);
+    FCompareLists[size_t(i)] = new TVirtualListView(QStringLiteral("lvLayoutCmp%1").arg(i + 1),
+                                                    FCompareModels[size_t(i)], true, column);
     layout->addWidget(spin);
     layout->addWidget(FCompareLists[size_t(i)], 1);
     return column;
@@ -158,10 +159,12 @@ void TLayoutPage::CreateActions() {
     QAction* cmpCalc = actions.Add(
         TActionSpec("LayoutCmpCalc", "Обновить", [this] { BuildLists(true); }).EnabledWhen(canCalculate));
     cmpCalc->setStatusTip(QStringLiteral("Пересчитать таблицы сравнения"));
-    QAction* include = actions.Add(
-        TActionSpec("LayoutFilter_Include", "Оставить выделенные", [this] { Filter(false); }).EnabledWhen(canFilter));
-    QAction* exclude = actions.Add(
-        TActionSpec("LayoutFilter_Exclude", "Удалить выделенные", [this] { Filter(true); }).EnabledWhen(canFilter));
+    QAction* include = actions.Add(TActionSpec("LayoutFilter_Include", "Оставить выделенные", [this] {
+                                       Filter(false);
+                                   }).EnabledWhen(canFilter));
+    QAction* exclude = actions.Add(TActionSpec("LayoutFilter_Exclude", "Удалить выделенные", [this] {
+                                       Filter(true);
+                                   }).EnabledWhen(canFilter));
     QAction* gradient = actions.Add(
         LayoutSwitch(Host(), "ViewShemaGradient", "Градиентная раскраска схемы", keys::LayoutGradient)
             .EnabledWhen(visible));
@@ -196,7 +199,8 @@ void TLayoutPage::SaveLayout() {
     Host().WriteLayoutInt(Key(keys::LayoutLen.Name), FLength->value());
     for (int i = 0; i < LayoutCompareCount; ++i)
         Host().WriteLayoutInt(Key(keys::LayoutCompareLen[i].Name), FCompareLengths[size_t(i)]->value());
-    if (FSplitter->sizes().size() == 2) Host().WriteLayoutInt(Key(keys::LayoutCompareHeight), FSplitter->sizes()[1]);
+    if (FSplitter->sizes().size() == 2)
+        Host().WriteLayoutInt(Key(keys::LayoutCompareHeight), FSplitter->sizes()[1]);
 }
 
 void TLayoutPage::Refresh(bool force) {
@@ -241,7 +245,8 @@ void TLayoutPage::FitColumns() {
     for (int column = 1; column < FLayout.ColumnCount(); ++column) {
         int widest = headerMetrics.horizontalAdvance(QString::fromStdString(FLayout.Cell(0, column)));
         for (int row = 1; row < FLayout.RowCount(); ++row)
-            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(FLayout.Cell(row, column))));
+            widest = std::max(widest,
+                              metrics.horizontalAdvance(QString::fromStdString(FLayout.Cell(row, column))));
         FGrid->setColumnWidth(column - 1, std::max(ColumnWidth, widest + ColumnTextMargin));
     }
 }
@@ -255,8 +260,8 @@ void TLayoutPage::LengthEntered() {
 
 void TLayoutPage::Filter(bool exclude) {
     TEngine& engine = Host().Engine();
-    FilterByNumbers(engine.Combs(), engine.Stats(), engine.Archive(), LayoutSelectionNumbers(FLayout, FGrid->Selection()),
-                    exclude, LayoutCaption);
+    FilterByNumbers(engine.Combs(), engine.Stats(), engine.Archive(),
+                    LayoutSelectionNumbers(FLayout, FGrid->Selection()), exclude, LayoutCaption);
 }
 
 // Showing the page builds the grid and the lists (forced) and makes it the current tab.
