@@ -22,5 +22,7 @@ int CmdWeek(TCliContext& ctx);
 int CmdRepeats(TCliContext& ctx);
 int CmdSums(TCliContext& ctx);
 int CmdExport(TCliContext& ctx);
+int CmdCard(TCliContext& ctx);
+int CmdLayout(TCliContext& ctx);
 
 }  // namespace quintela::cli

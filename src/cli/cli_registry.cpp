@@ -41,6 +41,11 @@ const std::vector<TCliCommand>& Commands() {
         {"repeats", "repeats [--len L] [--deep D]", CmdRepeats},
         {"sums", "sums", CmdSums},
         {"export", "export draws|stats --method CODE [--len N]|combs [--combs FILE]|stakes|ratings FILE.xlsx", CmdExport},
+        {"card", "card [--rows N] (the newest N draws; header row, then one row per draw)", CmdCard},
+        {"layout",
+         "layout [--len L] [--offset K] [--cmp L1,L2,...] (the grid, then each comparison list after a blank "
+         "line; depths default to the layout file's)",
+         CmdLayout},
     };
     return commands;
 }

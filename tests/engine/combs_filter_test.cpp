@@ -12,6 +12,7 @@
 #include "core/draw_routines.h"
 #include "core/errors.h"
 #include "stats/stats_view.h"
+#include "stats_view_filter_fixture.h"
 #include "test_support.h"
 
 namespace quintela {
@@ -121,34 +122,7 @@ namespace quintela {
 namespace {
 
 // The filter commands of the statistics view over a small archive.
-class StatsViewFilter : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        for (int i = 0; i < 12; ++i)
-            Engine.Archive().AppendDraw(test::Draw(i + 1, 1 + i, 13 + i, 25 + i % 3, 38, 50 - i));
-        Engine.Stats().Build();
-        Engine.Combs().ReserveAll();
-        ASSERT_TRUE(GenerateCombs(Engine.Combs(), true, {0, ""}));
-    }
-    // Calculates the view of a method over 10 draws and selects the rows with these captions.
-    int Select(const std::string& code, const std::vector<std::string>& captions) {
-        const int method = Engine.Stats().FindByCode(code);
-        EXPECT_GE(method, 0);
-        TStatsView& view = Engine.StatsView();
-        view.Calculate({0, 10, method, false}, true);
-        for (int i = 0; i < view.RowCount(); ++i)
-            for (const std::string& caption : captions)
-                if (view.Row(i).Cells[0] == caption) view.SetSelected(i, true);
-        return method;
-    }
-    void Filter(int method, bool exclude) {
-        Engine.Combs().SaveUndo(true);
-        FilterByStatRows(Engine.Combs(), Engine.StatsView(), Engine.Stats(), method, nullptr,
-                         Engine.Archive(), exclude);
-    }
-    test::TTempDir Dir;
-    TEngine Engine{Dir.Path()};
-};
+class StatsViewFilter : public test::TStatsViewFilterTest {};
 
 TEST_F(StatsViewFilter, NumbersKeepAndRemoveTheCombinationsWithSeven) {
     const int method = Select("NUMS", {"7"});

@@ -16,7 +16,9 @@
 #include "systems/system_play_commands.h"
 #include "systems/systems_page.h"
 #include "tables/tables_page.h"
+#include "views/card_page.h"
 #include "views/extended_stats_commands.h"
+#include "views/layout_page.h"
 #include "views/week_page.h"
 
 namespace quintela::gui {
@@ -30,6 +32,8 @@ TFormMain::TFormMain(std::filesystem::path programDir, TCommandLine commandLine,
     TDrawsPage& draws = AddPart(std::make_unique<TDrawsPage>(*this));
     TStatsPage& stats = AddPart(std::make_unique<TStatsPage>(*this));
     AddPart(std::make_unique<TGraphsPage>(*this));
+    AddPart(std::make_unique<TCardPage>(*this));
+    AddPart(std::make_unique<TLayoutPage>(*this));
     AddPart(std::make_unique<TWeekPage>(*this));
     AddPart(std::make_unique<TExtendedStatsCommands>(*this));
     TCombsPage& combs = AddPart(std::make_unique<TCombsPage>(*this));

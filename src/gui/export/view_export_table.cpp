@@ -32,6 +32,15 @@ int ColumnWidth(const QAbstractItemView& view, int column) {
 TViewExportTable::TViewExportTable(QAbstractItemView& view) : FView(view) {
     const QAbstractItemModel* model = view.model();
     const bool hasRows = model->rowCount() > 0;
+    // A grid whose fixed first column is its row header (the card's draw numbers) exports
+    // that column first, as the grid shows it.
+    if (const auto* table = qobject_cast<const QTableView*>(&view); table && !table->verticalHeader()->isHidden()) {
+        FRowHeader = true;
+        TExportColumn header;
+        header.PixelWidth = table->verticalHeader()->width();
+        header.Align = TExportAlign::Right;
+        FColumns.push_back(std::move(header));
+    }
     for (int column = 0; column < model->columnCount(); ++column) {
         TExportColumn exported;
         exported.Caption = FromQ(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
@@ -48,7 +57,9 @@ std::vector<std::string> TViewExportTable::RowCells(int64_t row) const {
     const QAbstractItemModel* model = FView.model();
     std::vector<std::string> cells;
     cells.reserve(FColumns.size());
-    for (int column = 0; column < static_cast<int>(FColumns.size()); ++column)
+    const int first = FRowHeader ? 1 : 0;
+    if (FRowHeader) cells.push_back(FromQ(model->headerData(static_cast<int>(row), Qt::Vertical, Qt::DisplayRole).toString()));
+    for (int column = 0; column + first < static_cast<int>(FColumns.size()); ++column)
         cells.push_back(FromQ(model->data(model->index(static_cast<int>(row), column), Qt::DisplayRole).toString()));
     return cells;
 }

@@ -26,6 +26,7 @@ class TViewExportTable : public TExportTable {
   private:
     QAbstractItemView& FView;
     std::vector<TExportColumn> FColumns;
+    bool FRowHeader = false;  // the first column is the view's row header
 };
 
 }  // namespace quintela::gui
