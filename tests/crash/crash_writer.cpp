@@ -1,7 +1,7 @@
 // Save paths that the command-line tool has no command for, run in a loop so that the crash
 // trials can kill them at any moment: draw edits, the settings file, the layout file, the
-// working scenario, a saved scenario file, the rating and the spreadsheet export's parameters
-// (a section of the program's INI file and a parameter file). Each path alternates between known
+// working scenario, a saved scenario file, the rating, the spreadsheet export's parameters
+// (a section of the program's INI file and a parameter file) and an installed update. Each path alternates between known
 // contents.
 //
 //   crash_writer PATH DIR setup            lays out the starting files of the path in DIR
@@ -22,6 +22,10 @@
 #include "export/export_fields.h"
 #include "scenario/scenario_store.h"
 #include "settings/window_placement.h"
+#include "support/atomic_file.h"
+#include "update/program_run.h"
+#include "update/update_service.h"
+#include "update_signing.h"
 
 using namespace quintela;
 namespace fs = std::filesystem;
@@ -119,6 +123,42 @@ void SetupRatings(TEngine& engine) {
 }
 
 // Every sort saves: descending and ascending by "Среднее" give the two contents.
+// Two signed updates published in DIR/published/<k>, each replacing "notes.txt" (400 KB, so
+// that a swap takes a while) by its own contents; installs alternate between them.
+fs::path PublishedUpdate(const TEngine& engine, long k) { return engine.ProgramDir() / "published" / std::to_string(k); }
+
+std::string UpdateNotes(long k) { return std::string(400 * 1024, static_cast<char>('a' + k)); }
+
+void SetupUpdates(TEngine& engine) {
+    const quintela::test::TTestSigningKey key;
+    for (long k = 0; k < 2; ++k) {
+        const fs::path folder = PublishedUpdate(engine, k);
+        fs::create_directories(folder / "staging");
+        WriteFileAtomically(folder / "staging" / "notes.txt", UpdateNotes(k));
+        RunProgramAndWait({"tar", "-czf", "../p.tar.gz", "notes.txt"}, folder / "staging", std::chrono::seconds(60));
+        fs::remove_all(folder / "staging");
+        const std::string package = ReadWholeFile(folder / "p.tar.gz");
+        const std::string config = "[Quintela_5r50]\r\nVerId=1.0.0." + std::to_string(k + 2) + "\r\nDownloadUrl=" +
+                                   (folder / "p.tar.gz").string() + "\r\nOriginalFileName=p.tar.gz\r\nSignature=" +
+                                   key.Sign(package) + "\r\n";
+        WriteFileAtomically(folder / "cfg", config);
+        WriteFileAtomically(folder / "cfg.sig", key.Sign(config));
+    }
+    WriteFileAtomically(engine.ProgramDir() / "published" / "key", key.PublicHex());
+    WriteFileAtomically(engine.ProgramDir() / "notes.txt", UpdateNotes(1));
+}
+
+void InstallUpdate(TEngine& engine, long step) {
+    TUpdateSettings settings;
+    settings.ConfigLocation = (PublishedUpdate(engine, step % 2) / "cfg").string();
+    settings.PublicKey = ReadWholeFile(engine.ProgramDir() / "published" / "key");
+    settings.ProgramFolder = engine.ProgramDir();
+    settings.ProgramFileName = "Quintela_5r50";
+    settings.RunningVersion = "1.0.0.1";
+    TUpdateService service(settings, nullptr, engine.Port(), nullptr);
+    service.Install(service.FetchRecord());
+}
+
 void SaveRatings(TEngine& engine, long step) {
     Check(engine.Ratings().Sort(RatingDefaultSortColumn, step % 2 == 0), "rating not saved");
 }
@@ -167,6 +207,7 @@ const std::vector<TPath>& Paths() {
         {"ratings-save", "Quintela_5r50.lrt", SetupRatings, SaveRatings},
         {"export-section", "Quintela_5r50.ini", [](TEngine& e) { SaveExportSection(e, 2); }, SaveExportSection},
         {"export-file", "saved.exp", [](TEngine& e) { SaveExportFile(e, 2); }, SaveExportFile},
+        {"update-install", "notes.txt", SetupUpdates, InstallUpdate},
     };
     return paths;
 }

@@ -27,8 +27,10 @@ struct TSwapped {
 void Restore(const fs::path& target, const std::vector<TSwapped>& swapped) {
     std::error_code ignored;
     for (auto it = swapped.rbegin(); it != swapped.rend(); ++it) {
-        fs::remove(target / it->Name, ignored);
-        if (it->HadOld) fs::rename(KeptOldPath(target, it->Name), target / it->Name, ignored);
+        if (it->HadOld)
+            fs::rename(KeptOldPath(target, it->Name), target / it->Name, ignored);
+        else
+            fs::remove(target / it->Name, ignored);
     }
 }
 
@@ -61,14 +63,19 @@ void ReplaceFilesAtomically(const fs::path& source, const std::vector<std::strin
         std::error_code error;
         const fs::path file = target / name;
         TSwapped step{name, fs::exists(fs::symlink_status(file))};
+        // The old file is kept under a second name first and the new one renamed over it, so
+        // the name never goes missing, not even if the program dies between the two steps.
         if (step.HadOld) {
             fs::remove(KeptOldPath(target, name), error);
-            fs::rename(file, KeptOldPath(target, name), error);
+            fs::create_hard_link(file, KeptOldPath(target, name), error);
+            if (error) {
+                error.clear();
+                fs::copy_file(file, KeptOldPath(target, name), fs::copy_options::overwrite_existing, error);
+            }
         }
         if (!error) fs::rename(StagedCopyPath(target, name), file, error);
         if (error) {
             const std::string reason = error.message();
-            if (step.HadOld && !fs::exists(file)) fs::rename(KeptOldPath(target, name), file, error);
             Restore(target, swapped);
             RemoveStaged(target, names);
             Fail(name, reason);

@@ -1,7 +1,7 @@
 // Putting new files into the program folder so that it is never left half-updated: every
-// new file is first written beside its target, then the targets are swapped by renames; a
-// failure anywhere puts the old files back. The old files stay as "name.~old" leftovers,
-// which the next update search removes (a running program may still use them).
+// new file is first written beside its target, then renamed over it; a failure anywhere puts
+// the old files back. The old files stay as "name.~old" leftovers, which the next update
+// search removes.
 #pragma once
 #include <filesystem>
 #include <vector>
