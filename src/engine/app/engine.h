@@ -9,6 +9,7 @@
 #include "combs/comb_store.h"
 #include "fullset/norm_files.h"
 #include "graphs/draws_graph.h"
+#include "net/proxy_settings.h"
 #include "scenario/scenario_store.h"
 #include "scenario/script_log.h"
 #include "settings/layout_file.h"
@@ -52,6 +53,8 @@ public:
     // Subsystems register their members below, one line each.
     TDrawsArchive& Archive() { return FArchive; }
     TSettingsFile& Settings() { return FSettings; }
+    // The proxy record, loaded at start-up, kept for the whole run.
+    TProxy& Proxy() { return FProxy; }
     TLayoutFile& Layout() { return FLayout; }
     TStakesFileHandle& StakesFile() { return FStakesFile; }
     TStakesFile& Stakes() { return FStakes; }
@@ -74,6 +77,7 @@ private:
     TBusyCounter FBusy{FPort};
     TDrawsArchive FArchive{DataFile(".ldr"), FBusy, FPort};
     TSettingsFile FSettings{DataFile(".ini"), DataFile(".private"), FBusy, FPort};
+    TProxy FProxy;
     TLayoutFile FLayout{DataFile(".frm")};
     TStakesFileHandle FStakesFile;
     TStakesFile FStakes{FStakesFile, FBusy, FPort};

@@ -32,7 +32,7 @@ std::optional<std::string> TSecretStore::Read(const std::string& name) const {
     return ReadWholeFile(path);
 }
 
-void TSecretStore::Write(const std::string& name, const std::string& value) const {
+void TSecretStore::Write(const std::string& name, const std::string& value) {
     const auto path = FFolder / name;
     if (value.empty()) {
         std::error_code ec;

@@ -69,7 +69,7 @@ bool TSettingsFile::LoadProxySettings(TProxyKeys& keys) {
         ini.Load();
         TProxyKeys read = ReadProxyKeys(ini);
         if (!ini.HasKey(settings_keys::Proxy, settings_keys::ProxyPassword))
-            read.Password = FSecrets.Read(ProxyPasswordSecret).value_or("");
+            read.Password = FPasswords->Read(ProxyPasswordSecret).value_or("");
         keys = read;
         return true;
     } catch (const std::exception& e) {
@@ -82,7 +82,7 @@ bool TSettingsFile::LoadProxySettings(TProxyKeys& keys) {
 bool TSettingsFile::SaveProxySettings(const TProxyKeys& keys, bool showStatus) {
     return SaveSection(showStatus, [&](TIniFile& ini) {
         // The password is stored before the plain key disappears from the file.
-        FSecrets.Write(ProxyPasswordSecret, keys.Password);
+        FPasswords->Write(ProxyPasswordSecret, keys.Password);
         WriteProxyKeys(ini, keys);
     });
 }

@@ -14,7 +14,8 @@ namespace quintela {
 
 class TSettingsFile {
   public:
-    // secretsFolder holds the proxy password (see TSecretStore).
+    // secretsFolder holds the proxy password (see TSecretStore) unless another password
+    // store is set.
     TSettingsFile(std::filesystem::path iniPath, std::filesystem::path secretsFolder, TBusyCounter& busy,
                   IUserPort*& port);
 
@@ -45,12 +46,17 @@ class TSettingsFile {
     // The status text is shown only when asked.
     bool SaveProxySettings(const TProxyKeys& keys, bool showStatus);
 
+    // The store of the proxy password; null returns to the folder store. Not owned.
+    void SetPasswordStore(IPasswordStore* store) { FPasswords = store ? store : &FSecrets; }
+    IPasswordStore& PasswordStore() { return *FPasswords; }
+
   private:
     template <class TWriter>
     bool SaveSection(bool showStatus, TWriter write);
 
     std::filesystem::path FPath;
     TSecretStore FSecrets;
+    IPasswordStore* FPasswords = &FSecrets;
     TBusyCounter& FBusy;
     IUserPort*& FPort;
     TConfigData FConfig;

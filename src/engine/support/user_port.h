@@ -36,6 +36,8 @@ public:
     // Wait window: one centred text.
     virtual void WaitText(const std::string& text) { (void)text; }
     virtual void WaitClose() {}
+    // True once the wait window's cancel button was pressed (checked between steps).
+    virtual bool WaitCancelled() { return false; }
 };
 
 // Used where no one listens (tests, batch work).

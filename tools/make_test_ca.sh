@@ -1,0 +1,13 @@
+#!/bin/sh
+# Makes a throw-away certificate authority and a server certificate for 127.0.0.1 signed by
+# it, for the stand-in servers of the tests: DIR/ca.pem, DIR/server.pem, DIR/server.key.
+set -eu
+dir=$1
+mkdir -p "$dir"
+cd "$dir"
+openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Quintela test CA" \
+    -keyout ca.key -out ca.pem >/dev/null 2>&1
+openssl req -newkey rsa:2048 -nodes -subj "/CN=127.0.0.1" -keyout server.key -out server.csr >/dev/null 2>&1
+printf 'subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n' > server.ext
+openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -days 2 \
+    -extfile server.ext -out server.pem >/dev/null 2>&1
