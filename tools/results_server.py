@@ -20,7 +20,6 @@ import select
 import socket
 import socketserver
 import ssl
-import sys
 import threading
 import time
 import urllib.parse
@@ -177,10 +176,7 @@ def main():
     for server in (proxy, results):
         threading.Thread(target=server.serve_forever, daemon=True).start()
     print(f"results={results.server_address[1]} proxy={proxy.server_address[1]}", flush=True)
-    try:
-        sys.stdin.read()  # runs until stdin closes or the process is ended
-    except KeyboardInterrupt:
-        pass
+    threading.Event().wait()  # serves until the process is ended
 
 
 if __name__ == "__main__":

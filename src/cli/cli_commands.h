@@ -2,6 +2,10 @@
 #pragma once
 #include "cli_context.h"
 
+namespace quintela {
+struct TNetSettings;
+}
+
 namespace quintela::cli {
 
 int CmdImportCsv(TCliContext& ctx);
@@ -24,5 +28,9 @@ int CmdSums(TCliContext& ctx);
 int CmdExport(TCliContext& ctx);
 int CmdCard(TCliContext& ctx);
 int CmdLayout(TCliContext& ctx);
+int CmdDownload(TCliContext& ctx);
+
+// "--host URL" and "--ca-file PEM" of the network commands.
+void ApplyNetOptions(TCliContext& ctx, TNetSettings& net);
 
 }  // namespace quintela::cli

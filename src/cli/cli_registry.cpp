@@ -46,6 +46,7 @@ const std::vector<TCliCommand>& Commands() {
          "layout [--len L] [--offset K] [--cmp L1,L2,...] (the grid, then each comparison list after a blank "
          "line; depths default to the layout file's)",
          CmdLayout},
+        {"download", "download [--until YYYYMMDD] [--host URL] [--ca-file PEM] [--read-timeout MS]", CmdDownload},
     };
     return commands;
 }
