@@ -10,6 +10,7 @@
 #include "app/form_main.h"
 #include "app/unattended_start.h"
 #include "support/dialogs.h"
+#include "settings/keychain_password_store.h"
 #include "support/qt_translations.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintela"));
     quintela::gui::InstallQtTranslations(app);
+    quintela::gui::UseKeychainForPasswords(true);
     const quintela::gui::TDataFolder data = quintela::gui::ChooseDataFolder(QCoreApplication::applicationDirPath());
     const std::filesystem::path& programDir = data.Path;
     const bool firstStartThere = data.Separate && !std::filesystem::exists(programDir / "Quintela_5r50.ini");

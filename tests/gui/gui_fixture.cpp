@@ -4,6 +4,7 @@
 
 #include "core/dates.h"
 #include "core/game.h"
+#include "settings/ini_file.h"
 
 namespace quintela::gui::test {
 
@@ -32,7 +33,17 @@ void WriteDrawsFile(const std::filesystem::path& dir, const std::vector<TDrawRec
     quintela::test::WriteFileBytes(dir / "Quintela_5r50.ldr", DrawsFileBytes(draws));
 }
 
+// Whether start-up will ask "Обновить список тиражей?": no unattended mode and the layout's
+// download choice 0.
+static bool AsksToDownload(const std::filesystem::path& layoutFile, const TCommandLine& commandLine) {
+    if (commandLine.LoadOnly || commandLine.FullRecreate || commandLine.FullRefresh) return false;
+    TIniFile layout(layoutFile);
+    layout.Load();
+    return layout.ReadInt("TFormMain", "DownloadDrawsOnStart", 0) == 0;
+}
+
 TFormMain& TMainWindowTest::Open(TCommandLine commandLine) {
+    if (AsksToDownload(DataFile(".frm"), commandLine)) Script.AnswerYesNo(false);
     Window = std::make_unique<TFormMain>(Dir.Path(), commandLine, TStartMode::Manual);
     Window->RunPhase2();
     EXPECT_TRUE(Script.AllAnswersUsed());

@@ -17,12 +17,15 @@ using MainWindowTest = TMainWindowTest;
 
 TEST_F(MainWindowTest, StartUpLoadsTheArchiveAndNamesTheVersion) {
     WriteDrawsFile(Dir.Path(), SampleDraws(12));
+    Script.AnswerYesNo(false);
     Window = std::make_unique<TFormMain>(Dir.Path(), TCommandLine{}, TStartMode::Manual);
     EXPECT_EQ(Window->Phase1Result(), TPhase1Result::StartTimer);
     EXPECT_EQ(Window->Engine().Archive().Count(), 0) << "the archive is phase 2's";
     EXPECT_EQ(Window->RunPhase2(), TPhase2Result::Interactive);
 
-    EXPECT_TRUE(Script.Questions().empty()) << "the window has no draw download to offer";
+    ASSERT_EQ(Script.Questions().size(), 1u) << "the draw download is offered";
+    EXPECT_TRUE(Script.Questions()[0].Text.startsWith("Обновить список тиражей?"));
+    EXPECT_TRUE(Script.AllAnswersUsed());
     EXPECT_EQ(DrawsList().model()->rowCount(), 12);
     EXPECT_TRUE(Window->windowTitle().contains(" версия "));
     EXPECT_EQ(Window->LeftPages()->tabText(0), "Архив тиражей");

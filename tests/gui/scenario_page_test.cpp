@@ -392,6 +392,7 @@ TEST_F(ScenarioPage, SaveWritesTheListToTheChosenFileOnly) {
 
 TEST_F(ScenarioPage, UnreadableWorkingScenarioIsReportedAndTheStartGoesOn) {
     std::filesystem::create_directory(DataFile(".lss"));
+    Script.AnswerYesNo(false);  // the draw download offered at the end of the start
     Window = std::make_unique<TFormMain>(Dir.Path(), TCommandLine{}, TStartMode::Manual);
     EXPECT_EQ(Window->RunPhase2(), TPhase2Result::Interactive) << "the steps after the scenario ran";
     ASSERT_EQ(Script.Messages().size(), 1u);

@@ -1,5 +1,6 @@
 #include "app/form_main.h"
 
+#include "archive/download_commands.h"
 #include "archive/draws_page.h"
 #include "combs/combs_page.h"
 #include "graphs/graphs_page.h"
@@ -30,6 +31,7 @@ TFormMain::TFormMain(std::filesystem::path programDir, TCommandLine commandLine,
     AddPart(std::make_unique<TSettingsCommands>(*this));
     AddPart(std::make_unique<TUpdateCommands>(*this));
     TDrawsPage& draws = AddPart(std::make_unique<TDrawsPage>(*this));
+    AddPart(std::make_unique<TDownloadCommands>(*this));
     TStatsPage& stats = AddPart(std::make_unique<TStatsPage>(*this));
     AddPart(std::make_unique<TGraphsPage>(*this));
     AddPart(std::make_unique<TCardPage>(*this));

@@ -39,7 +39,10 @@ void ChooseUnattendedPlatform(const TCommandLine& commandLine) {
 int RunUnattended(const std::filesystem::path& programDir, const TCommandLine& commandLine,
                   std::ostream& err) {
     std::optional<TDialogScript> answers;
-    if (NoOneToAsk()) answers.emplace();  // boxes are collected, questions take their default
+    if (NoOneToAsk()) {
+        answers.emplace();  // boxes are collected, questions take their default
+        answers->DeclineUnanswered(MessageTitle(TMessageKind::Error));  // a failed download is not retried
+    }
     {
         // Phase 2 is run here rather than from the timer, so the program ends also when a
         // failed phase would otherwise leave the window waiting for a user.
@@ -51,6 +54,11 @@ int RunUnattended(const std::filesystem::path& programDir, const TCommandLine& c
     }
     if (!answers) return 0;
     int errors = 0;
+    for (const TShownMessage& question : answers->Questions()) {
+        if (question.Title != MessageTitle(TMessageKind::Error)) continue;
+        err << question.Title.toStdString() << ": " << question.Text.toStdString() << "\n";
+        ++errors;
+    }
     for (const TShownMessage& message : answers->Messages()) {
         err << message.Title.toStdString() << ": " << message.Text.toStdString() << "\n";
         if (message.Title == MessageTitle(TMessageKind::Error)) ++errors;

@@ -35,6 +35,7 @@ void TDialogScript::RecordMessage(const QString& title, const QString& text) {
 bool TDialogScript::TakeYesNo(const QString& title, const QString& text, bool defaultYes) {
     FQuestions.push_back({title, text, defaultYes});
     if (FYesNo.empty()) {
+        if (!FDeclinedTitle.isEmpty() && title == FDeclinedTitle) return false;
         FUnexpected.push_back(QStringLiteral("question: ") + text);
         return defaultYes;
     }

@@ -29,6 +29,9 @@ class TDialogScript {
     static TDialogScript* Active();
 
     void AnswerYesNo(bool yes);
+    // Questions with this title that find no queued answer are answered No (an unattended
+    // run must not repeat a failed download for ever).
+    void DeclineUnanswered(const QString& title) { FDeclinedTitle = title; }
     // An empty name answers as the Cancel button.
     void AnswerFileName(const QString& path);
     void HandleDialog(std::function<void(QDialog&)> handler);
@@ -54,6 +57,7 @@ class TDialogScript {
     std::vector<TShownMessage> FMessages;
     std::vector<TShownMessage> FQuestions;
     std::vector<QString> FUnexpected;
+    QString FDeclinedTitle;
 };
 
 }  // namespace quintela::gui

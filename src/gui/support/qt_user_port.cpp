@@ -79,9 +79,20 @@ void TQtUserPort::ProgressClose() {
 void TQtUserPort::WaitText(const std::string& text) {
     if (!FWait) {
         FWait = new TWaitWindow(FOwner);
+        FWait->SetCancellable(FWaitCancellable);
         FWait->show();
     }
     FWait->SetText(MessageText(text));
+}
+
+bool TQtUserPort::WaitCancelled() {
+    ProcessEvents();
+    return FWait && FWait->CancelRequested();
+}
+
+void TQtUserPort::SetWaitCancellable(bool on) {
+    FWaitCancellable = on;
+    if (FWait) FWait->SetCancellable(on);
 }
 
 void TQtUserPort::WaitClose() {

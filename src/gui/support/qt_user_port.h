@@ -40,6 +40,9 @@ class TQtUserPort : public IUserPort {
 
     void WaitText(const std::string& text) override;
     void WaitClose() override;
+    bool WaitCancelled() override;
+    // Whether the wait window opened from now on offers a cancel button.
+    void SetWaitCancellable(bool on);
 
     TProgressWindow* Progress() const;
     TWaitWindow* WaitWindow() const;
@@ -53,6 +56,7 @@ class TQtUserPort : public IUserPort {
     QPointer<TProgressWindow> FProgress;
     QPointer<TWaitWindow> FWait;
     bool FCursorBusy = false;
+    bool FWaitCancellable = false;
 };
 
 }  // namespace quintela::gui

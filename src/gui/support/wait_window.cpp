@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace quintela::gui {
@@ -15,7 +16,17 @@ TWaitWindow::TWaitWindow(QWidget* parent)
     FText->setMinimumSize(320, 60);
     FText->setWordWrap(true);
     layout->addWidget(FText);
+    FCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    FCancel->setObjectName(QStringLiteral("btnCancel"));
+    FCancel->setVisible(false);
+    layout->addWidget(FCancel, 0, Qt::AlignHCenter);
+    connect(FCancel, &QPushButton::clicked, this, [this] {
+        FCancelRequested = true;
+        FCancel->setEnabled(false);
+    });
 }
+
+void TWaitWindow::SetCancellable(bool on) { FCancel->setVisible(on); }
 
 void TWaitWindow::SetText(const QString& text) {
     FText->setText(text);

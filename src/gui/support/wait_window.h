@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class QPushButton;
 
 namespace quintela::gui {
 
@@ -12,12 +13,18 @@ class TWaitWindow : public QDialog {
     explicit TWaitWindow(QWidget* parent);
     void SetText(const QString& text);
     QString Text() const;
+    // A cancel button "Отмена" for work that can stop between its steps; pressed, it
+    // disables itself and marks the request.
+    void SetCancellable(bool on);
+    bool CancelRequested() const { return FCancelRequested; }
 
   protected:
     void reject() override {}  // stays until the work closes it
 
   private:
     QLabel* FText;
+    QPushButton* FCancel;
+    bool FCancelRequested = false;
 };
 
 }  // namespace quintela::gui
