@@ -13,6 +13,8 @@
 #include "support/busy_counter.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "net/http_client.h"
+#include "net/net_settings.h"
 #include "update/update_offer_dialog.h"
 #include "update/update_service.h"
 #include "update/update_settings.h"
@@ -68,8 +70,13 @@ int TUpdateCommands::CheckAndInstall(bool silent, int language) {
     settings.ProgramFolder = engine.ProgramDir();
     settings.ProgramFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
     settings.RunningVersion = QUINTELA_VERSION;
+    // The network settings' trusted authorities and time-outs; certificates are always verified.
+    const THttpsFetch fetch = [iniPath = engine.Settings().Path()](const std::string& url,
+                                                                   const std::filesystem::path& file) {
+        HttpGetToFile(url, file, NetOptions(ReadNetSettings(iniPath)));
+    };
     TBusyScope busy(engine.Busy(), engine.Port());
-    TUpdateService service(settings, FFetch, engine.Port(), [this](const TUpdateOffer& offer) {
+    TUpdateService service(settings, fetch, engine.Port(), [this](const TUpdateOffer& offer) {
         TUpdateOfferDialog dialog(Host().Window(), offer);
         return ExecModal(dialog) == QDialog::Accepted;
     });

@@ -1,10 +1,7 @@
 // The update commands: "Поиск обновлений" on request, the silent search at start-up, and the
 // restart after an installed update.
 #pragma once
-#include <functional>
-
 #include "app/main_part.h"
-#include "update/update_fetch.h"
 
 namespace quintela::gui {
 
@@ -16,11 +13,6 @@ class TUpdateCommands : public TMainPart {
 
     // Runs the search (silent or not) and, on consent, the installation; 1 = restart.
     int CheckAndInstall(bool silent, int language);
-    // How https files are fetched (the network module); none: only local locations work.
-    void SetHttpsFetch(THttpsFetch fetch) { FFetch = std::move(fetch); }
-
-  private:
-    THttpsFetch FFetch;
 };
 
 // Starts the program again with the parameter restart, without waiting.
