@@ -11,7 +11,7 @@ const std::vector<TCliCommand>& Commands() {
         {"export-csv", "export-csv FILE", CmdExportCsv},
         {"draws", "draws [--offset N] [--sorted]", CmdDraws},
         {"status", "status [--offset N]", CmdStatus},
-        {"methods", "methods", CmdMethods},
+        {"methods", "methods [--help-pages DIR [--lang ru|en]]", CmdMethods},
         {"stats", "stats CODE [--len N] [--offset K] [--sorted] [--prefetch]", CmdStats},
         {"scenario", "scenario show|variants FILE | run FILE [--offset K] | test FILE --tests K; run and test take [--log FILE] [--seed N]", CmdScenario},
         {"combs",
