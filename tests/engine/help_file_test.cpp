@@ -81,6 +81,15 @@ TEST(HelpFile, TheLanguageChoosesTheHelpAndFallsBackToRussian) {
     }
 }
 
+TEST(HelpFile, LinksNameAnExistingPath) {
+    test::TTempDir root;
+    const fs::path program = root.Path() / "app";
+    PutAll(root.Path(), {"app/help/Vorpan_RUS/", "app/Vorpan_ENU.chm"});
+    EXPECT_EQ(HelpLinkTarget(FindHelpFile(program, "RUS")), program / "help" / "Vorpan_RUS");
+    EXPECT_EQ(HelpLinkTarget(FindHelpFile(program, "ENU")), program / "Vorpan_ENU.chm");
+    EXPECT_EQ(HelpLinkTarget(FindHelpFile(program, "DEU")), fs::path());
+}
+
 TEST(HelpFile, TheContentsPageIsInTheUnpackedHelp) {
     test::TTempDir root;
     const fs::path program = root.Path() / "app";

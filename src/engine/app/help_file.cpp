@@ -54,6 +54,12 @@ THelpFile FindHelpFileForLanguage(const std::filesystem::path& programFolder, in
     return russian.Exists ? russian : own;
 }
 
+std::filesystem::path HelpLinkTarget(const THelpFile& help) {
+    if (!help.Exists) return {};
+    std::error_code error;
+    return std::filesystem::exists(help.Path, error) ? help.Path : UnpackedFolder(help.Path);
+}
+
 std::filesystem::path HelpContentsPage(const std::filesystem::path& helpFile) {
     const std::filesystem::path page = UnpackedFolder(helpFile) / "index.htm";
     std::error_code error;

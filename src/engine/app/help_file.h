@@ -27,6 +27,10 @@ std::string HelpLanguageAbbreviation(int language);
 // The help of the language, or the Russian one when that language has none.
 THelpFile FindHelpFileForLanguage(const std::filesystem::path& programFolder, int language);
 
+// What the method pages' links name: the help file, or the unpacked folder beside it when only
+// that is there (a link needs an existing path); empty when there is no help.
+std::filesystem::path HelpLinkTarget(const THelpFile& help);
+
 // The contents page of an existing unpacked help; empty when there is none.
 std::filesystem::path HelpContentsPage(const std::filesystem::path& helpFile);
 

@@ -1,5 +1,6 @@
 #include "app/form_main.h"
 
+#include "app/help_commands.h"
 #include "archive/download_commands.h"
 #include "archive/draws_page.h"
 #include "combs/combs_page.h"
@@ -49,6 +50,7 @@ TFormMain::TFormMain(std::filesystem::path programDir, TCommandLine commandLine,
     AddPart(std::make_unique<TTablesPage>(*this));
     TSystemsPage& systems = AddPart(std::make_unique<TSystemsPage>(*this));
     AddPart(std::make_unique<TSystemPlayCommands>(*this, systems));
+    AddPart(std::make_unique<THelpCommands>(*this));
     Start();
 }
 

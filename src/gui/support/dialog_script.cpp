@@ -26,7 +26,10 @@ void TDialogScript::ClearRecords() {
     FMessages.clear();
     FQuestions.clear();
     FUnexpected.clear();
+    FOpenedFiles.clear();
 }
+
+void TDialogScript::RecordOpenedFile(const QString& path) { FOpenedFiles.push_back(path); }
 
 void TDialogScript::RecordMessage(const QString& title, const QString& text) {
     FMessages.push_back({title, text, false});

@@ -40,11 +40,14 @@ class TDialogScript {
     const std::vector<TShownMessage>& Questions() const { return FQuestions; }
     // Calls that found no queued answer ("question: ...", "file: ...", "dialog: ...").
     const std::vector<QString>& Unexpected() const { return FUnexpected; }
+    // Files the program would have handed to the desktop's applications (help, exports).
+    const std::vector<QString>& OpenedFiles() const { return FOpenedFiles; }
     bool AllAnswersUsed() const { return FYesNo.empty() && FFileNames.empty() && FHandlers.empty(); }
     void ClearRecords();
 
     // Used by the wrappers in dialogs.h.
     void RecordMessage(const QString& title, const QString& text);
+    void RecordOpenedFile(const QString& path);
     bool TakeYesNo(const QString& title, const QString& text, bool defaultYes);
     QString TakeFileName(const QString& title);
     int RunDialog(QDialog& dialog);
@@ -58,6 +61,7 @@ class TDialogScript {
     std::vector<TShownMessage> FQuestions;
     std::vector<QString> FUnexpected;
     QString FDeclinedTitle;
+    std::vector<QString> FOpenedFiles;
 };
 
 }  // namespace quintela::gui

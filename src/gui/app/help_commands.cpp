@@ -1,0 +1,56 @@
+#include "app/help_commands.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "app/engine.h"
+#include "app/main_menus.h"
+#include "settings/main_window_keys.h"
+#include "support/action_registry.h"
+#include "support/dialog_script.h"
+#include "support/dialogs.h"
+
+namespace quintela::gui {
+
+namespace keys = main_window_keys;
+
+THelpCommands::THelpCommands(TPageHost& host) : TMainPart(host) {}
+
+void THelpCommands::CreateActions() {
+    QAction* action = Host().Actions().Add(TActionSpec(QStringLiteral("GetHelp"), QStringLiteral("Справка"),
+                                                       [this] { OpenHelp(); })
+                                               .EnabledWhen([this] { return FHelp.Exists; })
+                                               .WithShortcut(QKeySequence(Qt::Key_F1)));
+    action->setStatusTip(QStringLiteral("Вызов файла справки"));
+    Host().Menus().Add(menus::Help, action);
+}
+
+void THelpCommands::RestoreLayout() { LocateHelp(RunningProgramFolder()); }
+
+void THelpCommands::LocateHelp(const std::filesystem::path& programFolder) {
+    const int language = Host().ReadLayoutInt(QString::fromUtf8(keys::Language), keys::LanguageEnglish);
+    FHelp = FindHelpFileForLanguage(programFolder, language);
+    Host().Engine().Stats().SetHelpFile(HelpLinkTarget(FHelp));
+}
+
+void THelpCommands::OpenHelp() {
+    // The unpacked help opens at its contents; a packed one goes to the desktop's viewer whole.
+    std::filesystem::path target = HelpContentsPage(FHelp.Path);
+    if (target.empty()) target = FHelp.Path;
+    const QString file = QString::fromStdString(target.string());
+    // Tests drive the commands with a script: nothing is started outside the program then.
+    if (TDialogScript* script = TDialogScript::Active()) {
+        script->RecordOpenedFile(file);
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+        ShowErrorBox(Host().Window(), QStringLiteral("Не удалось открыть файл справки \"%1\".").arg(file));
+}
+
+std::filesystem::path RunningProgramFolder() {
+    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+}
+
+}  // namespace quintela::gui

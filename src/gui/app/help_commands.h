@@ -1,0 +1,36 @@
+// The help: finds the help of the interface language at start-up, hands it to the method
+// description pages and opens its contents with "Справка".
+#pragma once
+#include <QString>
+#include <QWidget>
+#include <filesystem>
+
+#include "app/help_file.h"
+#include "app/main_part.h"
+
+namespace quintela::gui {
+
+class THelpCommands : public TMainPart {
+  public:
+    explicit THelpCommands(TPageHost& host);
+
+    void CreateActions() override;
+    // The layout's language is known from here on.
+    void RestoreLayout() override;
+
+    // Looks for the help beside a program in that folder (the running program's own folder at
+    // start-up).
+    void LocateHelp(const std::filesystem::path& programFolder);
+    const THelpFile& Help() const { return FHelp; }
+
+  private:
+    void OpenHelp();
+
+    THelpFile FHelp;
+};
+
+// The folder of the running program, where the help is installed; the data folder may be
+// another one.
+std::filesystem::path RunningProgramFolder();
+
+}  // namespace quintela::gui
