@@ -1,27 +1,19 @@
 #include "update/update_fetch.h"
 
 #include "core/errors.h"
-#include "stats/text_compare.h"
+#include "scenario/text_words.h"
 #include "support/atomic_file.h"
 
 namespace quintela {
 
-namespace {
-
-bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
-    return text.size() >= prefix.size() && SameTextNoCase(std::string_view(text).substr(0, prefix.size()), prefix);
-}
-
-}  // namespace
-
 bool IsRemoteLocation(const std::string& location) {
-    return StartsWithNoCase(location, "http://") || StartsWithNoCase(location, "https://");
+    return StartsWithTextAscii(location, "http://") || StartsWithTextAscii(location, "https://");
 }
 
 void FetchUpdateFile(const std::string& location, const std::filesystem::path& target, const THttpsFetch& fetch) {
-    if (StartsWithNoCase(location, "http://"))
+    if (StartsWithTextAscii(location, "http://"))
         throw EQuintelaError("Обновления загружаются только по защищенному протоколу https: " + location);
-    if (StartsWithNoCase(location, "https://")) {
+    if (StartsWithTextAscii(location, "https://")) {
         if (!fetch) throw EQuintelaError("Загрузка по сети недоступна: " + location);
         fetch(location, target);
         return;

@@ -9,8 +9,8 @@
 #include "settings/ini_file.h"
 #include "stats/text_compare.h"
 #include "support/atomic_file.h"
-#include "support/busy_counter.h"
 #include "support/file_operations.h"
+#include "support/progress_scope.h"
 #include "support/user_port.h"
 #include "update/file_swap.h"
 #include "update/program_run.h"
@@ -32,14 +32,6 @@ bool IsTarArchive(const std::string& name) {
     return false;
 }
 
-// Closes the progress window on every path.
-struct TProgressScope {
-    IUserPort& Port;
-    TProgressScope(IUserPort& port, const std::string& text, int steps) : Port(port) {
-        Port.ProgressOpen(text, steps, false);
-    }
-    ~TProgressScope() { Port.ProgressClose(); }
-};
 
 // Only plain files of the work folder go into the program folder; anything else there (a
 // folder, a link) would lead outside it and refuses the update.
