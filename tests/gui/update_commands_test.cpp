@@ -148,6 +148,21 @@ TEST_F(UpdateCommandsTest, BadUpdatesFromTheServerAreRefusedAndTheFolderStaysAsI
     EXPECT_EQ(Restarts, 0);
 }
 
+TEST_F(UpdateCommandsTest, Screenshot) {
+    const QString folder = qEnvironmentVariable("QUINTELA_SCREENSHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "QUINTELA_SCREENSHOTS is not set";
+    OpenWithServer();
+    Publish("1.0.0.99", {{"fresh.txt", "new file"}});
+    bool saved = false;
+    Script.HandleDialog([&](QDialog& dialog) {
+        dialog.show();
+        saved = dialog.grab().save(folder + QStringLiteral("/update-offer-dialog.png"));
+        dialog.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    Action(QStringLiteral("CheckUpdate"))->trigger();
+    EXPECT_TRUE(saved);
+}
+
 TEST_F(UpdateCommandsTest, DecliningOrAnOlderBuildChangesNothing) {
     OpenWithServer();
     Publish("1.0.0.99", {{"fresh.txt", "new file"}});
