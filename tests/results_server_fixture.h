@@ -23,8 +23,11 @@ inline void MakeTestAuthority(const std::filesystem::path& folder) {
 
 class TResultsServer {
   public:
-    // table: the JSON draws table (see the script).
-    TResultsServer(const std::filesystem::path& folder, const std::string& table) : FFolder(folder) {
+    // table: the JSON draws table (see the script). proxyUser: the user the proxy wants; an
+    // empty one makes it an open proxy, like the free ones of the proxy list.
+    TResultsServer(const std::filesystem::path& folder, const std::string& table,
+                   const std::string& proxyUser = "tester")
+        : FFolder(folder) {
         MakeTestAuthority(folder / "ca");
         WriteFileBytes(folder / "table.json", table);
         int out[2];
@@ -37,7 +40,7 @@ class TResultsServer {
             const std::string tableArg = (folder / "table.json").string(), cert = (folder / "ca/server.pem").string(),
                               key = (folder / "ca/server.key").string(), log = LogPath().string();
             execlp("python3", "python3", QUINTELA_TOOLS_DIR "/results_server.py", "--table", tableArg.c_str(), "--cert",
-                   cert.c_str(), "--key", key.c_str(), "--log", log.c_str(), "--slow-seconds", "4", nullptr);
+                   cert.c_str(), "--key", key.c_str(), "--log", log.c_str(), "--slow-seconds", "4", "--proxy-user", proxyUser.c_str(), nullptr);
             _exit(127);
         }
         close(out[1]);

@@ -149,5 +149,43 @@ TEST_F(CliDownloadTest, ManualProxyWithCredentialsCarriesTheRequests) {
     }
 }
 
+TEST_F(CliDownloadTest, AutomaticProxyComesFromTheListAndADeadOneIsPassedOver) {
+    // An open proxy, like the free ones; the list names a dead one first.
+    const std::string table =
+        R"({"days": {"20040213": [{"nums": [3, 14, 25, 36, 47], "extras": [1, 2]}]},)"
+        R"( "proxies": ["127.0.0.1:1", "PROXY"]})";
+    quintela::test::TResultsServer open(Dir / "open", table, "");
+    quintela::test::WriteFileBytes(Dir / "Quintela_5r50.ini", "[PROXY]\r\nProxyMode=1\r\n[DOWNLOAD]\r\nProxyListHost=" +
+                                                                  open.Url() + "\r\n");
+    const TRun run = Run({"download", "--until", "20040213", "--host", open.Url(), "--ca-file", open.CaFile().string()});
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    ASSERT_EQ(Draws().size(), 1u);
+    EXPECT_EQ(Draws().front().Nums, (std::vector<int>{3, 14, 25, 36, 47}));
+
+    const std::string log = open.Log();
+    const size_t list = log.find("GET /?");
+    const size_t tunnel = log.find("CONNECT 127.0.0.1:" + open.Url().substr(open.Url().rfind(':') + 1));
+    ASSERT_NE(list, std::string::npos) << log;
+    ASSERT_NE(tunnel, std::string::npos) << log;
+    EXPECT_LT(list, tunnel);  // the list is read before the proxy is used
+    // The search asks for https proxies with the uptime and response limits.
+    const std::string query = log.substr(list, log.find('\n', list) - list);
+    EXPECT_EQ(query, "GET /?protocol=https&min_uptime=75&max_response_time=0");
+    // The day itself was asked for through the tunnel, not directly.
+    EXPECT_NE(log.find("startDate=13%2F02%2F2004", tunnel), std::string::npos) << log;
+}
+
+TEST_F(CliDownloadTest, AutomaticProxyWithAnEmptyListStopsWithTheReason) {
+    const std::string table = R"({"days": {}, "proxies": []})";
+    quintela::test::TResultsServer open(Dir / "open", table, "");
+    quintela::test::WriteFileBytes(Dir / "Quintela_5r50.ini", "[PROXY]\r\nProxyMode=1\r\n[DOWNLOAD]\r\nProxyListHost=" +
+                                                                  open.Url() + "\r\n");
+    const TRun run = Run({"download", "--until", "20040213", "--host", open.Url(), "--ca-file", open.CaFile().string()});
+    EXPECT_NE(run.Code, 0);
+    EXPECT_NE(run.Err.find("Не найдено ни одного proxy-сервера"), std::string::npos) << run.Err;
+    EXPECT_EQ(open.Log().find("startDate="), std::string::npos);  // no day was asked for
+    EXPECT_TRUE(Draws().empty());
+}
+
 }  // namespace
 }  // namespace quintela::cli::cli_test
