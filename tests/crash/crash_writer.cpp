@@ -1,8 +1,8 @@
 // Save paths that the command-line tool has no command for, run in a loop so that the crash
 // trials can kill them at any moment: draw edits, the settings file, the layout file, the
 // working scenario, a saved scenario file, the rating, the spreadsheet export's parameters
-// (a section of the program's INI file and a parameter file) and an installed update. Each path alternates between known
-// contents.
+// (a section of the program's INI file and a parameter file), an installed update and a file
+// downloaded over HTTP. Each path alternates between known contents.
 //
 //   crash_writer PATH DIR setup            lays out the starting files of the path in DIR
 //   crash_writer PATH DIR run N [RECORD]   N saves (0 = until killed); with RECORD, a copy of
@@ -20,6 +20,8 @@
 #include "core/dates.h"
 #include "core/errors.h"
 #include "export/export_fields.h"
+#include "loopback_http.h"
+#include "net/http_client.h"
 #include "scenario/scenario_store.h"
 #include "settings/window_placement.h"
 #include "support/atomic_file.h"
@@ -183,6 +185,14 @@ void SaveExportFile(TEngine& engine, long step) {
     SaveExportParamFile(engine.ProgramDir() / "saved.exp", ExportSection, ExportParams(step));
 }
 
+// Two 1 MB bodies served on loopback; the downloads alternate between them.
+std::string DownloadBody(long k) { return std::string(1024 * 1024, static_cast<char>('0' + k)); }
+
+void DownloadIntoFile(TEngine& engine, long step) {
+    static const quintela::test::TLoopbackHttp server({DownloadBody(0), DownloadBody(1)});
+    HttpGetToFile(server.Url(static_cast<size_t>(step % 2)), engine.ProgramDir() / "fetched.bin");
+}
+
 const std::vector<TPath>& Paths() {
     static const std::vector<TPath> paths = {
         {"draws-edit", "Quintela_5r50.ldr",
@@ -208,6 +218,8 @@ const std::vector<TPath>& Paths() {
         {"export-section", "Quintela_5r50.ini", [](TEngine& e) { SaveExportSection(e, 2); }, SaveExportSection},
         {"export-file", "saved.exp", [](TEngine& e) { SaveExportFile(e, 2); }, SaveExportFile},
         {"update-install", "notes.txt", SetupUpdates, InstallUpdate},
+        {"http-get-file", "fetched.bin",
+         [](TEngine& e) { WriteFileAtomically(e.ProgramDir() / "fetched.bin", DownloadBody(1)); }, DownloadIntoFile},
     };
     return paths;
 }
