@@ -8,6 +8,8 @@
 
 #include "app/data_folder.h"
 #include "app/form_main.h"
+#include "app/interface_language.h"
+#include "app/interface_languages.h"
 #include "app/unattended_start.h"
 #include "support/dialogs.h"
 #include "settings/keychain_password_store.h"
@@ -21,10 +23,19 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintela"));
-    quintela::gui::InstallQtTranslations(app);
     quintela::gui::UseKeychainForPasswords(true);
     const quintela::gui::TDataFolder data = quintela::gui::ChooseDataFolder(QCoreApplication::applicationDirPath());
     const std::filesystem::path& programDir = data.Path;
+    // The language goes first: every window takes its texts when it is made.
+    const quintela::gui::TInterfaceLanguage language = quintela::gui::SetUpInterfaceLanguage(
+        app, quintela::gui::RunningProgramFile(), programDir / "Quintela_5r50.frm", commandLine.NoLanguage);
+    if (language.Current == quintela::BaseLanguage) quintela::gui::InstallQtTranslations(app);
+    if (!language.LoadError.isEmpty()) {
+        if (quintela::gui::IsUnattendedStart(commandLine))
+            std::cerr << language.LoadError.toStdString() << "\n";
+        else
+            quintela::gui::ShowErrorBox(nullptr, language.LoadError);
+    }
     const bool firstStartThere = data.Separate && !std::filesystem::exists(programDir / "Quintela_5r50.ini");
 
     if (quintela::gui::IsUnattendedStart(commandLine))

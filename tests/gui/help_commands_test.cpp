@@ -62,8 +62,7 @@ TEST_F(HelpCommandsTest, EnabledWhileTheHelpExistsAndNothingRunsAndOpensItsConte
         SCOPED_TRACE(c.Name);
         fs::remove_all(Dir.Path() / "program");
         const fs::path program = ProgramWithHelp(c.Installed);
-        Window->WriteLayoutInt(QStringLiteral("Language"), c.Language);
-        Help().LocateHelp(program);
+        Help().LocateHelp(program, c.Language);
         Script.ClearRecords();
         Window->Actions().UpdateAll();
         const bool exists = *c.Opened != '\0';
@@ -84,8 +83,7 @@ TEST_F(HelpCommandsTest, EnabledWhileTheHelpExistsAndNothingRunsAndOpensItsConte
 
 TEST_F(HelpCommandsTest, TheDescriptionWindowShowsTheMethodsPageOfTheHelp) {
     OpenWithDraws(0);
-    Window->WriteLayoutInt(QStringLiteral("Language"), 1049);
-    Help().LocateHelp(SourceHelp.parent_path());
+    Help().LocateHelp(SourceHelp.parent_path(), 1049);
     ASSERT_TRUE(Help().Help().Exists);
     ASSERT_TRUE(SelectMethod("NUMS"));
     QUrl shown;

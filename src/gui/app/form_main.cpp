@@ -1,6 +1,7 @@
 #include "app/form_main.h"
 
 #include "app/help_commands.h"
+#include "app/language_commands.h"
 #include "archive/download_commands.h"
 #include "archive/draws_page.h"
 #include "combs/combs_page.h"
@@ -31,6 +32,7 @@ TFormMain::TFormMain(std::filesystem::path programDir, TCommandLine commandLine,
     // in this order, and their commands fill the menus in this order.
     AddPart(std::make_unique<TSettingsCommands>(*this));
     AddPart(std::make_unique<TUpdateCommands>(*this));
+    AddPart(std::make_unique<TLanguageCommands>(*this));
     TDrawsPage& draws = AddPart(std::make_unique<TDrawsPage>(*this));
     AddPart(std::make_unique<TDownloadCommands>(*this));
     TStatsPage& stats = AddPart(std::make_unique<TStatsPage>(*this));

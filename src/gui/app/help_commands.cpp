@@ -6,15 +6,13 @@
 #include <QUrl>
 
 #include "app/engine.h"
+#include "app/interface_language.h"
 #include "app/main_menus.h"
-#include "settings/main_window_keys.h"
 #include "support/action_registry.h"
 #include "support/dialog_script.h"
 #include "support/dialogs.h"
 
 namespace quintela::gui {
-
-namespace keys = main_window_keys;
 
 THelpCommands::THelpCommands(TPageHost& host) : TMainPart(host) {}
 
@@ -27,10 +25,11 @@ void THelpCommands::CreateActions() {
     Host().Menus().Add(menus::Help, action);
 }
 
-void THelpCommands::RestoreLayout() { LocateHelp(RunningProgramFolder()); }
+void THelpCommands::RestoreLayout() {
+    LocateHelp(RunningProgramFolder(), RunningInterfaceLanguage().Current);
+}
 
-void THelpCommands::LocateHelp(const std::filesystem::path& programFolder) {
-    const int language = Host().ReadLayoutInt(QString::fromUtf8(keys::Language), keys::LanguageEnglish);
+void THelpCommands::LocateHelp(const std::filesystem::path& programFolder, int language) {
     FHelp = FindHelpFileForLanguage(programFolder, language);
     Host().Engine().Stats().SetHelpFile(HelpLinkTarget(FHelp));
 }

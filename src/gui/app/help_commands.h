@@ -18,9 +18,9 @@ class THelpCommands : public TMainPart {
     // The layout's language is known from here on.
     void RestoreLayout() override;
 
-    // Looks for the help beside a program in that folder (the running program's own folder at
-    // start-up).
-    void LocateHelp(const std::filesystem::path& programFolder);
+    // Looks for the help of the interface language beside a program in that folder (the
+    // running program's own folder and language at start-up).
+    void LocateHelp(const std::filesystem::path& programFolder, int language);
     const THelpFile& Help() const { return FHelp; }
 
   private:
