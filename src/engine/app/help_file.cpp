@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "settings/main_window_keys.h"
+#include "app/interface_languages.h"
 
 namespace quintela {
 
@@ -44,7 +44,8 @@ THelpFile FindHelpFile(const std::filesystem::path& programFolder, std::string_v
 }
 
 std::string HelpLanguageAbbreviation(int language) {
-    return language == main_window_keys::LanguageEnglish ? "ENU" : std::string(RussianAbbreviation);
+    const std::string abbreviation = LanguageAbbreviation(language);
+    return abbreviation.empty() ? std::string(RussianAbbreviation) : abbreviation;
 }
 
 THelpFile FindHelpFileForLanguage(const std::filesystem::path& programFolder, int language) {

@@ -22,7 +22,7 @@ bool HelpFileExists(const std::filesystem::path& helpFile);
 THelpFile FindHelpFile(const std::filesystem::path& programFolder, std::string_view abbreviation);
 
 // The three-letter name of a language identifier in file names: 1049 "RUS", 1033 "ENU";
-// other identifiers get the Russian help, which the program always has.
+// identifiers the program does not know get the Russian help, which it always has.
 std::string HelpLanguageAbbreviation(int language);
 // The help of the language, or the Russian one when that language has none.
 THelpFile FindHelpFileForLanguage(const std::filesystem::path& programFolder, int language);

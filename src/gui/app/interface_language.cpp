@@ -13,7 +13,7 @@ namespace quintela::gui {
 namespace {
 
 TInterfaceLanguage& Running() {
-    static TInterfaceLanguage language{BaseLanguage, BaseLanguage, {BaseLanguage}, {}};
+    static TInterfaceLanguage language{{}, BaseLanguage, BaseLanguage, {BaseLanguage}, {}, nullptr};
     return language;
 }
 
@@ -22,6 +22,7 @@ TInterfaceLanguage& Running() {
 TInterfaceLanguage SetUpInterfaceLanguage(QCoreApplication& app, const std::filesystem::path& programFile,
                                           const std::filesystem::path& layoutFile, bool noLanguage) {
     TInterfaceLanguage language;
+    language.ProgramFile = programFile;
     language.Requested = RequestedLanguage(layoutFile, noLanguage);
     language.Current = BaseLanguage;
     language.Available = AvailableLanguages(programFile);
@@ -33,6 +34,7 @@ TInterfaceLanguage SetUpInterfaceLanguage(QCoreApplication& app, const std::file
         if (translator->load(ToQ(module.string()))) {
             QCoreApplication::installTranslator(translator);
             language.Current = language.Requested;
+            language.Translator = translator;
         } else {
             delete translator;
             language.LoadError = Ui("Не удалось загрузить языковый модуль \"%1\"!\n\n%2")

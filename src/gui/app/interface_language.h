@@ -7,14 +7,17 @@
 #include <vector>
 
 class QCoreApplication;
+class QTranslator;
 
 namespace quintela::gui {
 
 struct TInterfaceLanguage {
+    std::filesystem::path ProgramFile;  // the modules are beside it
     int Requested = 0;
     int Current = 0;              // the requested one when its module was loaded, else the base
     std::vector<int> Available;   // AvailableLanguages of the program file
     QString LoadError;            // the message when a module exists but could not be loaded
+    QTranslator* Translator = nullptr;  // the module's, owned by the application
 };
 
 // Loads the module of the requested language into the application. A language without a

@@ -36,7 +36,7 @@ void TLanguageCommands::CreateActions() {
 
 void TLanguageCommands::Choose(int language) {
     if (language == RunningInterfaceLanguage().Current) return;
-    const std::filesystem::path module = LanguageModulePath(RunningProgramFile(), language);
+    const std::filesystem::path module = LanguageModulePath(RunningInterfaceLanguage().ProgramFile, language);
     std::error_code error;
     if (language != BaseLanguage && !std::filesystem::is_regular_file(module, error)) {
         ShowErrorBox(Host().Window(), Ui("Языковый модуль \"%1\" не найден!").arg(ToQ(module.string())));
