@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "app/interface_languages.h"
+#include "core/ui_texts.h"
 #include "support/qt_text.h"
 #include "support/ui_text.h"
 
@@ -41,6 +42,11 @@ TInterfaceLanguage SetUpInterfaceLanguage(QCoreApplication& app, const std::file
                                      .arg(ToQ(module.string()), Ui("Файл не является языковым модулем."));
         }
     }
+    // The engine's texts go through the same module.
+    if (language.Translator)
+        SetTextTranslator([](const char* text) { return QCoreApplication::translate(UiContext, text).toStdString(); });
+    else
+        SetTextTranslator({});
     Running() = language;
     return language;
 }
