@@ -7,14 +7,19 @@
 
 #include "app/engine.h"
 #include "app/interface_language.h"
+#include "app/introduction_dialog.h"
+#include "app/introduction_links.h"
 #include "app/main_menus.h"
 #include "support/action_registry.h"
 #include "support/dialog_script.h"
 #include "support/dialogs.h"
+#include "systems/system_link.h"
 
 namespace quintela::gui {
 
-THelpCommands::THelpCommands(TPageHost& host) : TMainPart(host) {}
+THelpCommands::THelpCommands(TPageHost& host) : TMainPart(host) {
+    host.StartupHooks().ShowIntroduction = [this] { return ShowIntroduction(); };
+}
 
 void THelpCommands::CreateActions() {
     QAction* action = Host().Actions().Add(TActionSpec(QStringLiteral("GetHelp"), QStringLiteral("Справка"),
@@ -46,6 +51,27 @@ void THelpCommands::OpenHelp() {
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
         ShowErrorBox(Host().Window(), QStringLiteral("Не удалось открыть файл справки \"%1\".").arg(file));
+}
+
+bool THelpCommands::ShowIntroduction() {
+    TIntroductionDialog dialog(
+        Host().Window(), FHelp.Exists, ReadIntroductionLinks(Host().Engine().Settings().Path()), [this] { OpenHelp(); },
+        [this](const QString& address) { OpenPage(address); });
+    ExecModal(dialog);
+    return dialog.DoNotShowAgain();
+}
+
+void THelpCommands::OpenPage(const QString& address) {
+    const std::optional<QUrl> url = WebLink(address);
+    if (!url) {
+        ShowErrorBox(Host().Window(), LinkRefusedText);
+        return;
+    }
+    if (TDialogScript* script = TDialogScript::Active()) {
+        script->RecordOpenedFile(url->toString());
+        return;
+    }
+    QDesktopServices::openUrl(*url);
 }
 
 std::filesystem::path RunningProgramFolder() {

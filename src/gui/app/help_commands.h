@@ -25,6 +25,10 @@ class THelpCommands : public TMainPart {
 
   private:
     void OpenHelp();
+    // The introduction dialog of the first starts; true when the user wants it no more.
+    bool ShowIntroduction();
+    // Hands a web page's address to the desktop's browser.
+    void OpenPage(const QString& address);
 
     THelpFile FHelp;
 };
