@@ -6,9 +6,10 @@
 #include <QProcess>
 
 #include "app/engine.h"
+#include "app/interface_language.h"
+#include "app/interface_languages.h"
 #include "app/main_menus.h"
 #include "app/startup_sequence.h"
-#include "settings/main_window_keys.h"
 #include "support/action_registry.h"
 #include "support/busy_counter.h"
 #include "support/dialogs.h"
@@ -23,19 +24,15 @@ namespace quintela::gui {
 
 namespace {
 
-namespace keys = main_window_keys;
-
-TUpdateLanguage LanguageOf(int language) {
-    if (language == keys::LanguageEnglish) return {"ENU", language};
-    if (language == keys::LanguageRussian) return {"RUS", language};
-    return {"", language};
-}
+TUpdateLanguage LanguageOf(int language) { return {LanguageAbbreviation(language), language}; }
 
 }  // namespace
 
 TUpdateCommands::TUpdateCommands(TPageHost& host) : TMainPart(host) {
-    host.StartupHooks().CheckForUpdates = [this](int mode, int language) {
-        return CheckAndInstall(mode == 1, language);
+    // The description is wanted in the language the program shows, which may differ from
+    // the layout's when that one has no module.
+    host.StartupHooks().CheckForUpdates = [this](int mode, int) {
+        return CheckAndInstall(mode == 1, RunningInterfaceLanguage().Current);
     };
     host.StartupHooks().RestartProgram = [] { RestartThisProgram(); };
 }
@@ -43,8 +40,7 @@ TUpdateCommands::TUpdateCommands(TPageHost& host) : TMainPart(host) {
 void TUpdateCommands::CreateActions() {
     QAction* action = Host().Actions().Add(TActionSpec(QStringLiteral("CheckUpdate"), QStringLiteral("Поиск обновлений"),
                                                        [this] {
-                                                           const int language = Host().ReadLayoutInt(
-                                                               QString::fromUtf8(keys::Language), keys::LanguageEnglish);
+                                                           const int language = RunningInterfaceLanguage().Current;
                                                            if (CheckAndInstall(false, language) == urInstalled) {
                                                                Host().StartupHooks().RestartProgram();
                                                                Host().Window()->close();
