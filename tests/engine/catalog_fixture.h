@@ -1,6 +1,9 @@
 // Clients of the stand-in catalog service for the end-to-end tests: users told apart by
 // their mail and machine identifier.
 #pragma once
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,5 +50,27 @@ inline std::vector<std::string> FieldNames(const std::string& body) {
     }
     return names;
 }
+
+// Sets the time zone for one test and puts the old one back.
+class TScopedTimeZone {
+  public:
+    explicit TScopedTimeZone(const char* zone) {
+        if (const char* old = std::getenv("TZ")) FOld = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TScopedTimeZone() {
+        if (FOld)
+            setenv("TZ", FOld->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    TScopedTimeZone(const TScopedTimeZone&) = delete;
+    TScopedTimeZone& operator=(const TScopedTimeZone&) = delete;
+
+  private:
+    std::optional<std::string> FOld;
+};
 
 }  // namespace quintela::test

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
+#include "catalog_fixture.h"
 
 namespace quintela {
 namespace {
@@ -136,17 +135,9 @@ TEST(CatalogTimes, UtcTextsBecomeSeconds) {
 }
 
 TEST(CatalogTimes, LocalTextFollowsTheTimeZone) {
-    const char* old = std::getenv("TZ");
-    const std::string saved = old ? old : "";
-    setenv("TZ", "UTC-3", 1);
-    tzset();
+    const test::TScopedTimeZone zone("UTC-3");
     EXPECT_EQ(CatalogTimeText(1000000000), "2001-09-09 04:46:40");
     EXPECT_EQ(CatalogTimeText(0), "");
-    if (old)
-        setenv("TZ", saved.c_str(), 1);
-    else
-        unsetenv("TZ");
-    tzset();
 }
 
 }  // namespace
