@@ -29,6 +29,7 @@ int CmdExport(TCliContext& ctx);
 int CmdCard(TCliContext& ctx);
 int CmdLayout(TCliContext& ctx);
 int CmdDownload(TCliContext& ctx);
+int CmdCatalog(TCliContext& ctx);
 
 // "--host URL" and "--ca-file PEM" of the network commands.
 void ApplyNetOptions(TCliContext& ctx, TNetSettings& net);

@@ -47,6 +47,12 @@ const std::vector<TCliCommand>& Commands() {
          "line; depths default to the layout file's)",
          CmdLayout},
         {"download", "download [--until YYYYMMDD] [--host URL] [--ca-file PEM] [--read-timeout MS]", CmdDownload},
+        {"catalog",
+         "catalog scenarios [--filter 0..7] | get ID [--into FILE] | "
+         "publish FILE --title T [--descr D] [--universal] [--private] | rate ID 1..5|0|-1 [--comment C] | "
+         "ratings ID | delete ID | systems | system-get ID; each takes [--host URL] [--ca-file PEM] "
+         "[--name NAME] [--mail MAIL]",
+         CmdCatalog},
     };
     return commands;
 }

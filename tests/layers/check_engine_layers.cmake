@@ -5,7 +5,7 @@
 # place in it.
 
 # Lowest first; the folders of one entry sit side by side and use none of each other.
-set(LAYERS core support "archive settings" net "stats export" graphs "combs stakes systems" "scenario fullset views" "app update" perf)
+set(LAYERS core support "archive settings" net "stats export" graphs "combs stakes systems" "scenario fullset views" catalog "app update" perf)
 
 if(NOT ENGINE_DIR OR NOT IS_DIRECTORY "${ENGINE_DIR}")
   message(FATAL_ERROR "ENGINE_DIR must name the engine's source folder")

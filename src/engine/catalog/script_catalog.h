@@ -65,6 +65,8 @@ TScriptInfo PublishedScriptInfo(const TScriptData& data, int32_t id, const TCata
 class TScriptCatalog {
   public:
     explicit TScriptCatalog(const TCatalogClient& client) : FClient(client) {}
+    // The client is kept by reference: a temporary one would be gone before the first call.
+    explicit TScriptCatalog(const TCatalogClient&&) = delete;
 
     std::vector<TScriptInfo> List(int filterIndex) const;
     // The scenario text, lines joined by "\n"; "" when the service has none.

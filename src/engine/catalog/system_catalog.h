@@ -17,6 +17,8 @@ using TSystemInfo = TSystemData;
 class TSystemCatalog {
   public:
     explicit TSystemCatalog(const TCatalogClient& client) : FClient(client) {}
+    // The client is kept by reference: a temporary one would be gone before the first call.
+    explicit TSystemCatalog(const TCatalogClient&&) = delete;
 
     std::vector<TSystemInfo> List() const;
     // The combination text of the entry, one combination a line.

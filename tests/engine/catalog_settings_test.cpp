@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "catalog/catalog_client.h"
+#include "settings/ini_file.h"
+#include "test_support.h"
+
+namespace quintela {
+namespace {
+
+bool IsHexId(const std::string& id) {
+    return id.size() == 32 && id.find_first_not_of("0123456789ABCDEF") == std::string::npos;
+}
+
+TEST(CatalogSettings, MachineIdIsMadeOnceAndKept) {
+    test::TTempDir dir;
+    const auto ini = dir / "Quintela_5r50.ini";
+    test::WriteFileBytes(ini, "[DOWNLOAD]\r\nCaFile=ca.pem\r\n[CATALOG]\r\nHost=https://127.0.0.1:9\r\n");
+    const TCatalogSettings first = ReadCatalogSettings(ini);
+    EXPECT_TRUE(IsHexId(first.MachineId)) << first.MachineId;
+    EXPECT_EQ(first.Host, "https://127.0.0.1:9");
+    const TCatalogSettings second = ReadCatalogSettings(ini);
+    EXPECT_EQ(second.MachineId, first.MachineId);
+    TIniFile file(ini);
+    file.Load();
+    EXPECT_EQ(file.ReadString("DOWNLOAD", "CaFile", ""), "ca.pem");  // the rest of the file survives
+
+    test::TTempDir other;
+    EXPECT_NE(ReadCatalogSettings(other / "Quintela_5r50.ini").MachineId, first.MachineId);
+}
+
+TEST(CatalogSettings, UserIsWrittenAndReadBack) {
+    test::TTempDir dir;
+    const auto ini = dir / "Quintela_5r50.ini";
+    const TCatalogSettings defaults = ReadCatalogSettings(ini);
+    EXPECT_EQ(defaults.Host, DefaultCatalogHost);
+    EXPECT_EQ(defaults.UserName, "");
+    WriteCatalogUser(ini, "Пётр Иванов", "Petr@Example.org");
+    const TCatalogSettings read = ReadCatalogSettings(ini);
+    EXPECT_EQ(read.UserName, "Пётр Иванов");
+    EXPECT_EQ(read.UserMail, "Petr@Example.org");
+    EXPECT_EQ(read.MachineId, defaults.MachineId);
+}
+
+}  // namespace
+}  // namespace quintela
