@@ -9,7 +9,7 @@
 #include "app/data_folder.h"
 #include "app/form_main.h"
 #include "app/interface_language.h"
-#include "app/interface_languages.h"
+#include "settings/interface_languages.h"
 #include "app/unattended_start.h"
 #include "support/dialogs.h"
 #include "settings/keychain_password_store.h"

@@ -1,4 +1,4 @@
-#include "app/interface_languages.h"
+#include "settings/interface_languages.h"
 
 #include <gtest/gtest.h>
 

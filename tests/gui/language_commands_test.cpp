@@ -5,7 +5,7 @@
 
 #include "app/engine.h"
 #include "app/interface_language.h"
-#include "app/interface_languages.h"
+#include "settings/interface_languages.h"
 #include "gui_fixture.h"
 #include "support/ui_text.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/interface_languages.h"
+#include "settings/interface_languages.h"
 
 namespace quintela {
 

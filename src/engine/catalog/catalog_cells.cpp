@@ -5,6 +5,7 @@
 
 #include "catalog/catalog_reply.h"
 #include "catalog/catalog_text.h"
+#include "settings/interface_languages.h"
 
 namespace quintela {
 
@@ -23,16 +24,6 @@ std::string TwoDigits(int value) {
 }
 
 }  // namespace
-
-std::string LanguageAbbreviation(int32_t lcid) {
-    static const std::pair<int32_t, const char*> known[] = {
-        {1049, "RUS"}, {1033, "ENU"}, {2057, "ENG"}, {1058, "UKR"}, {1059, "BEL"}, {1031, "DEU"},
-        {1036, "FRA"}, {1034, "ESP"}, {3082, "ESN"}, {1040, "ITA"}, {1045, "PLK"}, {1029, "CSY"},
-        {1087, "KKZ"}, {1061, "ETI"}, {1062, "LVI"}, {1063, "LTH"}, {2070, "PTG"}, {1046, "PTB"}};
-    for (const auto& [id, name] : known)
-        if (id == lcid) return name;
-    return "";
-}
 
 const std::vector<std::string>& ScriptCatalogColumns() {
     static const std::vector<std::string> columns = {

@@ -10,9 +10,6 @@
 
 namespace quintela {
 
-// The locale's three-letter language abbreviation ("RUS"); "" for an unknown locale id.
-std::string LanguageAbbreviation(int32_t lcid);
-
 // "Тип", "Название", … "Комментарии".
 const std::vector<std::string>& ScriptCatalogColumns();
 std::vector<std::string> ScriptCatalogCells(const TScriptInfo& info);

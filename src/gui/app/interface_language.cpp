@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QTranslator>
 
-#include "app/interface_languages.h"
+#include "settings/interface_languages.h"
 #include "core/ui_texts.h"
 #include "support/qt_text.h"
 #include "support/ui_text.h"

@@ -5,7 +5,7 @@
 
 #include "app/engine.h"
 #include "app/interface_language.h"
-#include "app/interface_languages.h"
+#include "settings/interface_languages.h"
 #include "app/main_menus.h"
 #include "settings/main_window_keys.h"
 #include "support/action_registry.h"

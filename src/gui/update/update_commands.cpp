@@ -7,7 +7,7 @@
 
 #include "app/engine.h"
 #include "app/interface_language.h"
-#include "app/interface_languages.h"
+#include "settings/interface_languages.h"
 #include "app/main_menus.h"
 #include "app/startup_sequence.h"
 #include "support/action_registry.h"

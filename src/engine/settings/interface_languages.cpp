@@ -1,4 +1,4 @@
-#include "app/interface_languages.h"
+#include "settings/interface_languages.h"
 
 #include <algorithm>
 
@@ -9,14 +9,31 @@ namespace quintela {
 
 const std::vector<TLanguageName>& KnownLanguages() {
     static const std::vector<TLanguageName> languages = {
-        {1026, "BGR", "Български"}, {1029, "CSY", "Čeština"},    {1031, "DEU", "Deutsch"},
-        {1032, "ELL", "Ελληνικά"},  {1033, "ENU", "English"},    {1035, "FIN", "Suomi"},
-        {1036, "FRA", "Français"},  {1038, "HUN", "Magyar"},     {1040, "ITA", "Italiano"},
-        {1043, "NLD", "Nederlands"}, {1045, "PLK", "Polski"},    {1049, "RUS", "Русский"},
-        {1053, "SVE", "Svenska"},   {1055, "TRK", "Türkçe"},     {1058, "UKR", "Українська"},
-        {1059, "BEL", "Беларуская"}, {1061, "ETI", "Eesti"},     {1062, "LVI", "Latviešu"},
-        {1063, "LTH", "Lietuvių"},  {1087, "KKZ", "Қазақ"},      {2070, "PTG", "Português"},
-        {3082, "ESN", "Español"},
+        {1026, "BGR", "Български"},
+        {1029, "CSY", "Čeština"},
+        {1031, "DEU", "Deutsch"},
+        {1032, "ELL", "Ελληνικά"},
+        {1033, "ENU", "English"},
+        {1034, "ESP", "Español"},
+        {1035, "FIN", "Suomi"},
+        {1036, "FRA", "Français"},
+        {1038, "HUN", "Magyar"},
+        {1040, "ITA", "Italiano"},
+        {1043, "NLD", "Nederlands"},
+        {1045, "PLK", "Polski"},
+        {1046, "PTB", "Português (Brasil)"},
+        {1049, "RUS", "Русский"},
+        {1053, "SVE", "Svenska"},
+        {1055, "TRK", "Türkçe"},
+        {1058, "UKR", "Українська"},
+        {1059, "BEL", "Беларуская"},
+        {1061, "ETI", "Eesti"},
+        {1062, "LVI", "Latviešu"},
+        {1063, "LTH", "Lietuvių"},
+        {1087, "KKZ", "Қазақ"},
+        {2057, "ENG", "English (United Kingdom)"},
+        {2070, "PTG", "Português"},
+        {3082, "ESN", "Español (alfabetización internacional)"},
     };
     return languages;
 }
