@@ -203,7 +203,7 @@ int64_t RowUtcTime(const TCatalogRow& row, const std::string& name) {
         !ReadDigits(text, 17, 2, second))
         return 0;
     if (year < 1970 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 ||
-        second > 60)
+        second > 59)
         return 0;
     tm.tm_year = year - 1900;
     tm.tm_mon = month - 1;
@@ -211,7 +211,13 @@ int64_t RowUtcTime(const TCatalogRow& row, const std::string& name) {
     tm.tm_hour = hour;
     tm.tm_min = minute;
     tm.tm_sec = second;
-    return static_cast<int64_t>(timegm(&tm));
+    const std::time_t seconds = timegm(&tm);
+    // timegm rolls 31 April over into May; such a date is as unreadable as any other.
+    std::tm back{};
+    if (!gmtime_r(&seconds, &back) || back.tm_mday != day || back.tm_mon != month - 1 ||
+        back.tm_sec != second)
+        return 0;
+    return static_cast<int64_t>(seconds);
 }
 
 std::string Base64Encode(std::string_view bytes) {
