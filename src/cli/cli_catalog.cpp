@@ -18,12 +18,7 @@ TCliCatalog MakeCliCatalog(TCliContext& ctx) {
     if (auto ca = ctx.TakeOption("--ca-file")) net.CaFile = *ca;
     if (auto name = ctx.TakeOption("--name")) settings.UserName = *name;
     if (auto mail = ctx.TakeOption("--mail")) settings.UserMail = *mail;
-    TCatalogIdentity identity;
-    identity.AppVersion = QUINTELA_VERSION;
-    identity.MachineId = settings.MachineId;
-    identity.UserName = settings.UserName;
-    identity.UserMail = settings.UserMail;
-    return {TCatalogClient(settings.Host, identity, NetOptions(net)), dir};
+    return {TCatalogClient(settings.Host, CatalogIdentityOf(settings), NetOptions(net)), dir};
 }
 
 void PrintCells(std::ostream& out, const std::vector<std::string>& cells) {

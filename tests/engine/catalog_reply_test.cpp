@@ -48,14 +48,28 @@ TEST(CatalogReply, RepliesWithoutRowsGiveNone) {
         EXPECT_TRUE(ScanCatalogReply(reply).empty()) << reply;
 }
 
-TEST(CatalogReply, BrokenRepliesAreErrors) {
-    const char* replies[] = {
-        "<result><row><id>1</id></row>",      // truncated before the end of the result
-        "<result><row><id>1</id></result>",   // row without its end
-        "<result><row><id>1</row></result>",  // element without its end
-        "<result><row><id>1</id><error>Нет доступа</error></row></result>",
+TEST(CatalogReply, BrokenRepliesNameTheMissingMarker) {
+    struct TCase {
+        std::string Reply;
+        std::string Message;
     };
-    for (const char* reply : replies) EXPECT_THROW(ScanCatalogReply(reply), ECatalogError) << reply;
+    const std::string longRow = "<row><descr>" + std::string(5000, 'x') + "</descr></row>";
+    const TCase cases[] = {
+        {"<result><row><id>1</id></row>", "Ответ каталога неполон: после \"<result>\" нет \"</result>\""},
+        {"<result>" + longRow + longRow, "Ответ каталога неполон: после \"<result>\" нет \"</result>\""},
+        {"<result><row><id>1</id></result>", "Ответ каталога неполон: после \"<row>\" нет \"</row>\""},
+        {"<result><row><id>1</row></result>", "Ответ каталога неполон: после \"<id>\" нет \"</id>\""},
+        {"<result><row><Title>QQ==</row></result>",
+         "Ответ каталога неполон: после \"<title>\" нет \"</title>\""},
+    };
+    for (const TCase& c : cases) {
+        try {
+            ScanCatalogReply(c.Reply);
+            ADD_FAILURE() << "accepted: " << c.Reply;
+        } catch (const ECatalogError& e) {
+            EXPECT_EQ(e.what(), c.Message);
+        }
+    }
 }
 
 TEST(CatalogReply, AnErrorElementCarriesTheServiceText) {

@@ -39,6 +39,14 @@ TEST(CatalogSettings, UserIsWrittenAndReadBack) {
     EXPECT_EQ(read.UserName, "Пётр Иванов");
     EXPECT_EQ(read.UserMail, "Petr@Example.org");
     EXPECT_EQ(read.MachineId, defaults.MachineId);
+
+    const TCatalogIdentity identity = CatalogIdentityOf(read, 1033);
+    EXPECT_EQ(identity.UserName, "Пётр Иванов");
+    EXPECT_EQ(identity.UserMail, "Petr@Example.org");
+    EXPECT_EQ(identity.MachineId, read.MachineId);
+    EXPECT_EQ(identity.AppVersion, QUINTELA_VERSION);
+    EXPECT_EQ(identity.AppId, CatalogAppId);
+    EXPECT_EQ(identity.Lcid, 1033);
 }
 
 }  // namespace

@@ -105,8 +105,8 @@ TEST(SystemCatalog, BadDownloadsAreRefusedAndWriteNothing) {
         {16, "строк"},
         {17, "Пустая строка"},
         {18, "clist"},
-        {19, "</result>"},
-        {20, "</clist>"},
+        {19, "нет \"</result>\""},
+        {20, "нет \"</clist>\""},
         {21, "чисел 3"},
         {22, "блок 9"},
     };

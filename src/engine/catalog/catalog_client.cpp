@@ -47,6 +47,16 @@ TCatalogSettings ReadCatalogSettings(const std::filesystem::path& settingsFile) 
     return settings;
 }
 
+TCatalogIdentity CatalogIdentityOf(const TCatalogSettings& settings, int lcid) {
+    TCatalogIdentity identity;
+    identity.AppVersion = QUINTELA_VERSION;
+    identity.MachineId = settings.MachineId;
+    identity.UserName = settings.UserName;
+    identity.UserMail = settings.UserMail;
+    identity.Lcid = lcid;
+    return identity;
+}
+
 void WriteCatalogUser(const std::filesystem::path& settingsFile, const std::string& name,
                       const std::string& mail) {
     TIniFile ini(settingsFile);

@@ -35,7 +35,11 @@ struct TCatalogSettings {
     std::string UserMail;
 };
 TCatalogSettings ReadCatalogSettings(const std::filesystem::path& settingsFile);
-void WriteCatalogUser(const std::filesystem::path& settingsFile, const std::string& name, const std::string& mail);
+// This program's identity for the user of the settings: version of the build, machine id, name
+// and mail; lcid is the current interface language's locale id.
+TCatalogIdentity CatalogIdentityOf(const TCatalogSettings& settings, int lcid = 1049);
+void WriteCatalogUser(const std::filesystem::path& settingsFile, const std::string& name,
+                      const std::string& mail);
 
 // A request refused by the service (a non-empty <error> element) or a reply that cannot be
 // read: the text is what the user is shown in place of "%s".

@@ -34,15 +34,26 @@ const char* EscapeOf(unsigned char c) {
     }
 }
 
-// The marker routines raise EQuintelaError; a reply that breaks them is the catalog's error.
-template <typename F>
-auto Marked(F&& f) {
+// The marker routines' own error quotes the whole text; a cut-off reply of a long list would
+// fill the message box, so the catalog names only the missing marker.
+ECatalogError BrokenReply(std::string_view startMarker, std::string_view endMarker) {
+    return ECatalogError("Ответ каталога неполон: после \"" + std::string(startMarker) + "\" нет \"" +
+                         std::string(endMarker) + "\"");
+}
+
+std::string Between(std::string_view text, std::string_view startMarker, std::string_view endMarker) {
     try {
-        return f();
-    } catch (const ECatalogError&) {
-        throw;
-    } catch (const EQuintelaError& e) {
-        throw ECatalogError(e.what());
+        return ExtractBetween(text, startMarker, endMarker, MarkerRaise);
+    } catch (const EQuintelaError&) {
+        throw BrokenReply(startMarker, endMarker);
+    }
+}
+
+std::string CutRow(std::string& area) {
+    try {
+        return CutBetween(area, "<row>", "</row>", MarkerRaise);
+    } catch (const EQuintelaError&) {
+        throw BrokenReply("<row>", "</row>");
     }
 }
 
@@ -71,7 +82,7 @@ TCatalogRow RowElements(const std::string& row) {
         for (char& c : name) c = LowerAscii(c);
         const std::string open = "<" + name + ">", end = "</" + name + ">";
         const std::string_view rest = std::string_view(row).substr(pos);
-        elements.emplace(name, ExtractBetween(rest, open, end, MarkerRaise));
+        elements.emplace(name, Between(rest, open, end));
         // Past the end tag, which the routine above has found.
         pos += FindNoCase(rest, end, open.size()) + end.size();
     }
@@ -142,19 +153,17 @@ std::string CatalogEscape(std::string_view value) {
 }
 
 std::vector<TCatalogRow> ScanCatalogReply(std::string_view reply) {
-    return Marked([&] {
-        std::vector<TCatalogRow> rows;
-        std::string area = ExtractBetween(reply, "<result>", "</result>", MarkerRaise);
-        for (;;) {
-            const std::string row = CutBetween(area, "<row>", "</row>", MarkerRaise);
-            if (row.empty()) break;
-            TCatalogRow elements = RowElements(row);
-            const auto error = elements.find("error");
-            if (error != elements.end() && !error->second.empty()) throw ECatalogError(error->second);
-            rows.push_back(std::move(elements));
-        }
-        return rows;
-    });
+    std::vector<TCatalogRow> rows;
+    std::string area = Between(reply, "<result>", "</result>");
+    for (;;) {
+        const std::string row = CutRow(area);
+        if (row.empty()) break;
+        TCatalogRow elements = RowElements(row);
+        const auto error = elements.find("error");
+        if (error != elements.end() && !error->second.empty()) throw ECatalogError(error->second);
+        rows.push_back(std::move(elements));
+    }
+    return rows;
 }
 
 std::string RowText(const TCatalogRow& row, const std::string& name) {
