@@ -32,13 +32,15 @@ TEST(CatalogEscape, EachSpecialByteHasItsSequenceAndOthersPass) {
 TEST(CatalogReply, RowsAndElementsAreRead) {
     const auto rows = ScanCatalogReply(
         "junk<RESULT>\r\n<row><id>7</id><Title>QQ==</Title><key_cl_name> Иван </key_cl_name></row>"
-        "text<row><id>8</id><empty></empty></row></Result>tail");
+        "text<row><id>8</id><empty></empty><short/><error/></row></Result>tail");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(RowInt(rows[0], "id", 0), 7);
     EXPECT_EQ(RowText(rows[0], "title"), "QQ==");
     EXPECT_EQ(RowText(rows[0], "key_cl_name"), "Иван");
     EXPECT_EQ(RowInt(rows[1], "id", 0), 8);
     EXPECT_EQ(RowText(rows[1], "empty"), "");
+    EXPECT_EQ(rows[1].count("short"), 1u);
+    EXPECT_EQ(rows[1].size(), 4u);
     EXPECT_EQ(RowText(rows[1], "missing"), "");
 }
 

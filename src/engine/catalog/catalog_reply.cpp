@@ -80,6 +80,12 @@ TCatalogRow RowElements(const std::string& row) {
             continue;
         }
         for (char& c : name) c = LowerAscii(c);
+        if (name.back() == '/') {  // <descr/>: an empty element written the short way
+            name.pop_back();
+            if (!name.empty()) elements.emplace(name, "");
+            pos = close + 1;
+            continue;
+        }
         const std::string open = "<" + name + ">", end = "</" + name + ">";
         const std::string_view rest = std::string_view(row).substr(pos);
         elements.emplace(name, Between(rest, open, end));
