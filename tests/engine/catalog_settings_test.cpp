@@ -51,3 +51,25 @@ TEST(CatalogSettings, UserIsWrittenAndReadBack) {
 
 }  // namespace
 }  // namespace quintela
+
+namespace quintela {
+namespace {
+
+TEST(CatalogIdentity, FieldsGoInOrderWithNameAndMailEscaped) {
+    TCatalogIdentity identity;
+    identity.AppVersion = "2.1";
+    identity.MachineId = "ABC";
+    identity.UserName = "O'Neil \"Боб\"";
+    identity.UserMail = "bob?@x.org";
+    identity.Lcid = 1033;
+    const TCatalogClient client("https://host.example/", identity, {});
+    EXPECT_EQ(
+        client.IdentityFields(),
+        (std::vector<std::string>{"appid=" + std::string(CatalogAppId), "appver=2.1", "hwdid=ABC",
+                                  "cl_name=O\\'Neil \\\"Боб\\\"", "cl_mail=bob\\?@x.org", "cl_lcid=1033"}));
+    EXPECT_EQ(client.IdentityFields("Автор\n", "a@b", 1049).at(3), "cl_name=Автор\\n");
+    EXPECT_EQ(client.IdentityFields("Автор\n", "a@b", 1049).at(5), "cl_lcid=1049");
+}
+
+}  // namespace
+}  // namespace quintela
