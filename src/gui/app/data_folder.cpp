@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "support/ui_text.h"
+
 namespace quintela::gui {
 
 TDataFolder ChooseDataFolder(const QString& programFolder) {
@@ -14,8 +16,8 @@ TDataFolder ChooseDataFolder(const QString& programFolder) {
 }
 
 QString SeparateDataFolderNotice(const std::filesystem::path& folder) {
-    return QStringLiteral("Папка программы доступна только для чтения.\n\nАрхив тиражей, ставки, сценарии и "
-                          "настройки хранятся в папке:\n%1")
+    return Ui("Папка программы доступна только для чтения.\n\nАрхив тиражей, ставки, сценарии и "
+              "настройки хранятся в папке:\n%1")
         .arg(QString::fromStdString(folder.string()));
 }
 

@@ -13,6 +13,7 @@
 #include "support/action_registry.h"
 #include "support/dialog_script.h"
 #include "support/dialogs.h"
+#include "support/ui_text.h"
 #include "systems/system_link.h"
 
 namespace quintela::gui {
@@ -22,11 +23,11 @@ THelpCommands::THelpCommands(TPageHost& host) : TMainPart(host) {
 }
 
 void THelpCommands::CreateActions() {
-    QAction* action = Host().Actions().Add(TActionSpec(QStringLiteral("GetHelp"), QStringLiteral("Справка"),
+    QAction* action = Host().Actions().Add(TActionSpec(QStringLiteral("GetHelp"), Ui("Справка"),
                                                        [this] { OpenHelp(); })
                                                .EnabledWhen([this] { return FHelp.Exists; })
                                                .WithShortcut(QKeySequence(Qt::Key_F1)));
-    action->setStatusTip(QStringLiteral("Вызов файла справки"));
+    action->setStatusTip(Ui("Вызов файла справки"));
     Host().Menus().Add(menus::Help, action);
 }
 
@@ -50,7 +51,7 @@ void THelpCommands::OpenHelp() {
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
-        ShowErrorBox(Host().Window(), QStringLiteral("Не удалось открыть файл справки \"%1\".").arg(file));
+        ShowErrorBox(Host().Window(), Ui("Не удалось открыть файл справки \"%1\".").arg(file));
 }
 
 bool THelpCommands::ShowIntroduction() {
@@ -64,7 +65,7 @@ bool THelpCommands::ShowIntroduction() {
 void THelpCommands::OpenPage(const QString& address) {
     const std::optional<QUrl> url = WebLink(address);
     if (!url) {
-        ShowErrorBox(Host().Window(), LinkRefusedText);
+        ShowErrorBox(Host().Window(), Ui(LinkRefusedText));
         return;
     }
     if (TDialogScript* script = TDialogScript::Active()) {

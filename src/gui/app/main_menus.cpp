@@ -6,9 +6,38 @@
 #include <algorithm>
 #include <vector>
 
+#include "support/ui_text.h"
+
 namespace quintela::gui {
 
 namespace {
+
+// The menus are keyed by their Russian paths; every segment is shown translated. The captions
+// are listed here once so that the translation tools collect them.
+[[maybe_unused]] constexpr const char* MenuCaptions[] = {
+    QT_TRANSLATE_NOOP("Quintela", "Файл"),
+    QT_TRANSLATE_NOOP("Quintela", "Тиражи"),
+    QT_TRANSLATE_NOOP("Quintela", "Комбинации"),
+    QT_TRANSLATE_NOOP("Quintela", "Статистика"),
+    QT_TRANSLATE_NOOP("Quintela", "Сценарии"),
+    QT_TRANSLATE_NOOP("Quintela", "Ставки"),
+    QT_TRANSLATE_NOOP("Quintela", "Системы"),
+    QT_TRANSLATE_NOOP("Quintela", "Рейтинг"),
+    QT_TRANSLATE_NOOP("Quintela", "Анализ"),
+    QT_TRANSLATE_NOOP("Quintela", "Вид"),
+    QT_TRANSLATE_NOOP("Quintela", "Сервис"),
+    QT_TRANSLATE_NOOP("Quintela", "Справка"),
+    QT_TRANSLATE_NOOP("Quintela", "Язык интерфейса"),
+    QT_TRANSLATE_NOOP("Quintela", "Загрузка тиражей при запуске программы"),
+    QT_TRANSLATE_NOOP("Quintela", "Регуляры"),
+    QT_TRANSLATE_NOOP("Quintela", "Неделя"),
+    QT_TRANSLATE_NOOP("Quintela", "Расширенная статистика"),
+    QT_TRANSLATE_NOOP("Quintela", "Эффективность (столбцы E0..n)"),
+};
+
+QString Shown(const QString& caption) {
+    return QCoreApplication::translate(UiContext, caption.toUtf8().constData());
+}
 
 const std::vector<QString>& TopMenuOrder() {
     static const std::vector<QString> order{menus::File,     menus::Draws,  menus::Combs,   menus::Stats,
@@ -31,13 +60,14 @@ TMainMenus::TMainMenus(QMenuBar* menuBar, QToolBar* toolBar) : FMenuBar(menuBar)
 
 QMenu* TMainMenus::TopMenu(const QString& caption) {
     if (auto it = FMenus.find(caption); it != FMenus.end()) return it->second;
-    auto* menu = new QMenu(caption, FMenuBar);
+    auto* menu = new QMenu(Shown(caption), FMenuBar);
     // Insert before the first existing top menu that comes later in the order.
     const int order = OrderOf(caption);
     QAction* before = nullptr;
     for (QAction* a : FMenuBar->actions()) {
-        const QMenu* m = a->menu();
-        if (m && OrderOf(m->title()) > order) {
+        const auto key = std::find_if(FMenus.begin(), FMenus.end(),
+                                      [a](const auto& entry) { return entry.second->menuAction() == a; });
+        if (key != FMenus.end() && OrderOf(key->first) > order) {
             before = a;
             break;
         }
@@ -52,7 +82,7 @@ QMenu* TMainMenus::Menu(const QString& path) {
     const int slash = path.lastIndexOf(QChar('/'));
     if (slash < 0) return TopMenu(path);
     QMenu* parent = Menu(path.left(slash));
-    QMenu* menu = parent->addMenu(path.mid(slash + 1));
+    QMenu* menu = parent->addMenu(Shown(path.mid(slash + 1)));
     FMenus[path] = menu;
     return menu;
 }

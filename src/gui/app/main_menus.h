@@ -1,6 +1,7 @@
 // The main window's menus and toolbar. Parts put their commands into menus named by caption;
 // top-level menus keep the program's fixed order whichever part asks for them first, and a
-// path such as "Сервис/Загрузка тиражей при запуске" makes a submenu.
+// path such as "Сервис/Загрузка тиражей при запуске" makes a submenu. The paths are keys and stay
+// Russian; each segment is shown translated.
 #pragma once
 #include <QString>
 #include <map>

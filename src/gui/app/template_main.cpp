@@ -19,6 +19,7 @@
 #include "support/action_registry.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 #include "support/virtual_list_model.h"
 #include "support/virtual_list_view.h"
 
@@ -83,7 +84,7 @@ TTemplateMain::~TTemplateMain() {
 void TTemplateMain::BuildFrame() {
     FBaseCaption = QStringLiteral("Quintela");
     setWindowTitle(FBaseCaption);
-    auto* toolBar = addToolBar(QStringLiteral("Панель инструментов"));
+    auto* toolBar = addToolBar(Ui("Панель инструментов"));
     toolBar->setObjectName(QStringLiteral("tbMain"));
     toolBar->setMovable(false);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);

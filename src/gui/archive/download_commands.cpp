@@ -12,7 +12,9 @@
 #include "settings/proxy_dialog.h"
 #include "support/action_registry.h"
 #include "support/dialogs.h"
+#include "support/qt_text.h"
 #include "support/qt_user_port.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
@@ -37,12 +39,14 @@ TDownloadCommands::~TDownloadCommands() {
 void TDownloadCommands::CreateActions() {
     TActionRegistry& actions = Host().Actions();
     TMainMenus& menus = Host().Menus();
-    QAction* download = actions.Add(
-        TActionSpec("DrawsDownload", "Загрузка", [this] { DownloadDraws(); }).WithShortcut(QKeySequence(Qt::Key_F3)));
+    QAction* download = actions.Add(TActionSpec("DrawsDownload", Ui("Загрузка"), [this] {
+                                        DownloadDraws();
+                                    }).WithShortcut(QKeySequence(Qt::Key_F3)));
     menus.AddSeparator(menus::Draws);
     menus.Add(menus::Draws, download);
     menus.AddToToolBar(download);
-    menus.Add(menus::Service, actions.Add(TActionSpec("EditProxy", "Параметры proxy-сервера", [this] { EditProxy(); })));
+    menus.Add(menus::Service,
+              actions.Add(TActionSpec("EditProxy", Ui("Параметры proxy-сервера"), [this] { EditProxy(); })));
 }
 
 void TDownloadCommands::DownloadDraws() {
@@ -54,7 +58,8 @@ void TDownloadCommands::DownloadDraws() {
         options.Net = ReadNetSettings(engine.DataFile(".ini"));
         DrawsDownload(engine, engine.Proxy(), options);
     } catch (const std::exception& e) {
-        port.ShowMessage(TMessageKind::Error, FormatFailure("Ошибка загрузки архива тиражей!\r\r%s", e.what()));
+        port.ShowMessage(TMessageKind::Error,
+                         FromQ(Ui("Ошибка загрузки архива тиражей!\n\n%1").arg(MessageText(e.what()))));
     }
     port.SetWaitCancellable(false);
     Host().RefreshStakesGrid(true, false);

@@ -18,6 +18,7 @@
 #include "core/errors.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
@@ -40,22 +41,21 @@ QDateTime InitialDateTime(const TDrawRec& draw) {
 
 TDrawDialog::TDrawDialog(QWidget* parent, const TDrawRec& draw) : QDialog(parent), FResult(draw) {
     setObjectName(QStringLiteral("FormDraw"));
-    setWindowTitle(QStringLiteral("Введите данные следующего тиража"));
+    setWindowTitle(Ui("Введите данные следующего тиража"));
 
-    auto* group = new QGroupBox(QStringLiteral("Данные тиража"), this);
+    auto* group = new QGroupBox(Ui("Данные тиража"), this);
     auto* form = new QVBoxLayout(group);
 
     FNumber = new QSpinBox(group);
     FNumber->setObjectName(QStringLiteral("edNumber"));
     FNumber->setRange(1, std::numeric_limits<int>::max());
     FNumber->setValue(draw.Number);
-    form->addWidget(new QLabel(QStringLiteral("Номер тиража:"), group));
+    form->addWidget(new QLabel(Ui("Номер тиража:"), group));
     form->addWidget(FNumber);
 
     FNumbers = new QLineEdit(ToQ(DrawDialogText(draw)), group);
     FNumbers->setObjectName(QStringLiteral("edNumbers"));
-    form->addWidget(
-        new QLabel(QStringLiteral("Выпавшие числа, разделенные точкой с запятой или запятой:"), group));
+    form->addWidget(new QLabel(Ui("Выпавшие числа, разделенные точкой с запятой или запятой:"), group));
     form->addWidget(FNumbers);
 
     const QDateTime when = InitialDateTime(draw);
@@ -66,7 +66,7 @@ TDrawDialog::TDrawDialog(QWidget* parent, const TDrawRec& draw) : QDialog(parent
     FTime = new QTimeEdit(when.time(), group);
     FTime->setObjectName(QStringLiteral("edTime"));
     FTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    form->addWidget(new QLabel(QStringLiteral("Дата и время тиража:"), group));
+    form->addWidget(new QLabel(Ui("Дата и время тиража:"), group));
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(FDate, 1);
     dateRow->addWidget(FTime, 1);

@@ -14,6 +14,7 @@
 #include "core/matrix_geometry.h"
 #include "support/number_grid.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
@@ -21,11 +22,11 @@ TDrawInfoWindow::TDrawInfoWindow(QWidget* parent, const TDrawRec& draw, int matr
                                  const std::vector<TDrawInfoRow>& properties)
     : QDialog(parent), FDraw(draw), FChannelSize(channelSize) {
     setObjectName(QStringLiteral("FormDrawInfo"));
-    setWindowTitle(QStringLiteral("Подробная информация"));
+    setWindowTitle(Ui("Подробная информация"));
 
     auto* left = new QVBoxLayout;
     auto* columnsRow = new QHBoxLayout;
-    columnsRow->addWidget(new QLabel(QStringLiteral("Количество столбцов:"), this));
+    columnsRow->addWidget(new QLabel(Ui("Количество столбцов:"), this));
     FColumns = new QSpinBox(this);
     FColumns->setObjectName(QStringLiteral("edCols"));
     FColumns->setRange(1, MaxNumber);
@@ -40,7 +41,7 @@ TDrawInfoWindow::TDrawInfoWindow(QWidget* parent, const TDrawRec& draw, int matr
     FProperties->setObjectName(QStringLiteral("lvInfo"));
     FProperties->setRootIsDecorated(false);
     FProperties->setColumnCount(2);
-    FProperties->setHeaderLabels({QStringLiteral("Свойство"), QStringLiteral("Значение")});
+    FProperties->setHeaderLabels({Ui("Свойство"), Ui("Значение")});
     for (const TDrawInfoRow& row : properties)
         new QTreeWidgetItem(FProperties, {ToQ(row.Property), ToQ(row.Value)});
     FProperties->resizeColumnToContents(0);

@@ -24,6 +24,7 @@
 #include "support/action_registry.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 #include "support/virtual_list_view.h"
 
 namespace quintela::gui {
@@ -32,12 +33,12 @@ namespace {
 
 namespace keys = main_window_keys;
 
-const QString CsvFilter = QStringLiteral("Файлы тиражей (*.csv)");
+QString CsvFilter() { return Ui("Файлы тиражей (*.csv)"); }
 
 }  // namespace
 
 TDrawsPage::TDrawsPage(TPageHost& host)
-    : TMainPage(host, TPageSide::Left, QStringLiteral("tsDraws"), QStringLiteral("Архив тиражей")) {
+    : TMainPage(host, TPageSide::Left, QStringLiteral("tsDraws"), Ui("Архив тиражей")) {
     QWidget* page = Widget();
     FModel = NewDrawsListModel(
         Archive(), [this] { return ChannelSize(); }, page);
@@ -50,7 +51,7 @@ TDrawsPage::TDrawsPage(TPageHost& host)
     FOffset->setObjectName(QStringLiteral("edDrawsOffset"));
     FOffset->setRange(0, 0);
     auto* offsetRow = new QHBoxLayout;
-    auto* offsetLabel = new QLabel(QStringLiteral("Смещение назад:"), page);
+    auto* offsetLabel = new QLabel(Ui("Смещение назад:"), page);
     offsetLabel->setBuddy(FOffset);
     offsetRow->addWidget(offsetLabel);
     offsetRow->addWidget(FOffset);
@@ -85,21 +86,22 @@ void TDrawsPage::CreateActions() {
     const auto hasRow = [this] { return FList->SelectedRow() >= 0; };
     const auto notEmpty = [this] { return !Archive().Empty(); };
 
-    QAction* add = actions.Add(TActionSpec("DrawsAdd", "Добавить", [this] { AddDraw(); }));
+    QAction* add = actions.Add(TActionSpec("DrawsAdd", Ui("Добавить"), [this] { AddDraw(); }));
     QAction* edit =
-        actions.Add(TActionSpec("DrawsEdit", "Изменить", [this] { EditDraw(); }).EnabledWhen(hasRow));
+        actions.Add(TActionSpec("DrawsEdit", Ui("Изменить"), [this] { EditDraw(); }).EnabledWhen(hasRow));
     QAction* del =
-        actions.Add(TActionSpec("DrawsDel", "Удалить", [this] { DeleteDraws(); }).EnabledWhen(hasRow));
+        actions.Add(TActionSpec("DrawsDel", Ui("Удалить"), [this] { DeleteDraws(); }).EnabledWhen(hasRow));
     QAction* info = actions.Add(
-        TActionSpec("DrawsInfo", "Сведения о тираже", [this] { ShowDrawInfo(); }).EnabledWhen(hasRow));
-    QAction* sorted = actions.Add(TActionSpec("DrawsSorted", "Упорядочить MIN->MAX", [this] {
+        TActionSpec("DrawsInfo", Ui("Сведения о тираже"), [this] { ShowDrawInfo(); }).EnabledWhen(hasRow));
+    QAction* sorted = actions.Add(TActionSpec("DrawsSorted", Ui("Упорядочить MIN->MAX"), [this] {
                                       ToggleSorted();
                                   }).CheckedWhen([this] { return Archive().SortedDraws(); }));
-    QAction* import = actions.Add(TActionSpec("DrawsImport", "Импорт из CSV-файла", [this] { ImportCsv(); }));
+    QAction* import =
+        actions.Add(TActionSpec("DrawsImport", Ui("Импорт из CSV-файла"), [this] { ImportCsv(); }));
     QAction* exportCsv = actions.Add(
-        TActionSpec("DrawsExport", "Экспорт в CSV-файл", [this] { ExportCsv(); }).EnabledWhen(notEmpty));
-    QAction* exportXls = AddSpreadsheetExportAction(Host(), "DrawsXlsExport", "Экспорт в Microsoft Excel", *FList,
-                                                    QStringLiteral("Архив тиражей"), notEmpty);
+        TActionSpec("DrawsExport", Ui("Экспорт в CSV-файл"), [this] { ExportCsv(); }).EnabledWhen(notEmpty));
+    QAction* exportXls = AddSpreadsheetExportAction(Host(), "DrawsXlsExport", Ui("Экспорт в Microsoft Excel"),
+                                                    *FList, Ui("Архив тиражей"), notEmpty);
 
     for (const QString& menu : {menus::Draws}) {
         for (QAction* a : {add, edit, del}) menus.Add(menu, a);
@@ -184,7 +186,7 @@ void TDrawsPage::ToggleSorted() {
 }
 
 void TDrawsPage::ImportCsv() {
-    const QString file = AskOpenFileName(Host().Window(), QStringLiteral("Импорт из CSV-файла"), CsvFilter);
+    const QString file = AskOpenFileName(Host().Window(), Ui("Импорт из CSV-файла"), CsvFilter());
     if (file.isEmpty()) return;
     try {
         ImportDrawsCsv(Archive(), file.toStdString());
@@ -194,8 +196,8 @@ void TDrawsPage::ImportCsv() {
 }
 
 void TDrawsPage::ExportCsv() {
-    const QString file = AskSaveFileName(Host().Window(), QStringLiteral("Экспорт в CSV-файл"), CsvFilter,
-                                         QStringLiteral("csv"));
+    const QString file =
+        AskSaveFileName(Host().Window(), Ui("Экспорт в CSV-файл"), CsvFilter(), QStringLiteral("csv"));
     if (file.isEmpty()) return;
     try {
         ExportDrawsCsv(Archive(), file.toStdString());

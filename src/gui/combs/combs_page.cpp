@@ -41,6 +41,7 @@
 #include "support/dialogs.h"
 #include "support/enter_key_filter.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 #include "support/virtual_list_view.h"
 
 namespace quintela::gui {
@@ -49,12 +50,12 @@ namespace {
 
 namespace keys = main_window_keys;
 
-const QString PleaseWait = QStringLiteral("Подождите пожалуйста...");
+QString PleaseWait() { return Ui("Подождите пожалуйста..."); }
 
 }  // namespace
 
 TCombsPage::TCombsPage(TPageHost& host)
-    : TMainPage(host, TPageSide::Left, QStringLiteral("tsCombs"), QStringLiteral("Комбинации")) {
+    : TMainPage(host, TPageSide::Left, QStringLiteral("tsCombs"), Ui("Комбинации")) {
     QWidget* page = Widget();
     FModel = NewCombsListModel(
         Store(), [this] { return ChannelSize(); }, page);
@@ -77,7 +78,7 @@ TCombsPage::TCombsPage(TPageHost& host)
     auto* excludeButton = new QToolButton(page);
     excludeButton->setObjectName(QStringLiteral("btnCombsDelExists"));
     excludeButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    FExclude->setToolTip(QStringLiteral("Количество последних тиражей, исключаемых из списка"));
+    FExclude->setToolTip(Ui("Количество последних тиражей, исключаемых из списка"));
     auto* topRow = new QHBoxLayout;
     topRow->addWidget(FExclude);
     topRow->addWidget(excludeButton);
@@ -127,13 +128,15 @@ void TCombsPage::CreateActions() {
     const auto notEmpty = [this] { return Store().CombsCount() > 0; };
     const auto hasRow = [this] { return FList->SelectedRow() >= 0; };
 
-    QAction* gen = actions.Add(TActionSpec("CombsGen", "Генерировать", [this] { Generate(); })
-                                   .WithShortcut(QKeySequence(Qt::Key_F2)));
-    QAction* undo = actions.Add(TActionSpec("CombsUndo", "Отменить", [this] { Store().CombsUndo(); })
+    QAction* gen = actions.Add(TActionSpec("CombsGen", Ui("Генерировать"), [this] {
+                                   Generate();
+                               }).WithShortcut(QKeySequence(Qt::Key_F2)));
+    QAction* undo = actions.Add(TActionSpec("CombsUndo", Ui("Отменить"), [this] { Store().CombsUndo(); })
                                     .EnabledWhen([this] { return Store().CanUndo(); })
                                     .OnPage(Widget())
                                     .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z)));
-    QAction* delExists = actions.Add(TActionSpec("CombsDelExists", "Исключить тиражи", [this] { DeleteExisting(); })
+    QAction* delExists = actions.Add(TActionSpec("CombsDelExists", Ui("Исключить тиражи"),
+                                                 [this] { DeleteExisting(); })
                                          .EnabledWhen([this] {
                                              return Store().CombsCount() > 0 &&
                                                     !Host().Engine().Archive().Empty() && FExclude->value() > 0;
@@ -141,44 +144,49 @@ void TCombsPage::CreateActions() {
                                          .OnPage(Widget())
                                          .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_E)));
     QAction* delSelected =
-        actions.Add(TActionSpec("CombsDelSelected", "Удалить выделенные", [this] { DeleteSelected(); })
+        actions.Add(TActionSpec("CombsDelSelected", Ui("Удалить выделенные"), [this] { DeleteSelected(); })
                         .EnabledWhen([this, notEmpty, hasRow] { return notEmpty() && hasRow(); })
                         .OnPage(Widget())
                         .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete)));
-    QAction* selectAll = actions.Add(TActionSpec("CombsSelectAll", "Выделить все", [this] { SelectAll(); })
-                                         .EnabledWhen(notEmpty)
-                                         .OnPage(Widget())
-                                         .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_A)));
-    QAction* copy = actions.Add(TActionSpec("CombsCopy", "Копировать в буфер", [this] { CopyToClipboard(); })
-                                    .EnabledWhen(notEmpty)
-                                    .OnPage(Widget())
-                                    .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_C)));
-    QAction* paste = actions.Add(TActionSpec("CombsPaste", "Вставить из буфера", [this] { PasteFromClipboard(); })
-                                     .EnabledWhen([] { return !QApplication::clipboard()->text().isEmpty(); })
-                                     .OnPage(Widget())
-                                     .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_V)));
-    QAction* open = actions.Add(TActionSpec("CombsOpen", "Открыть", [this] { OpenFile(); })
-                                    .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_O)));
-    QAction* save = actions.Add(TActionSpec("CombsSave", "Сохранить", [this] { SaveFile(); })
+    QAction* selectAll =
+        actions.Add(TActionSpec("CombsSelectAll", Ui("Выделить все"), [this] { SelectAll(); })
+                        .EnabledWhen(notEmpty)
+                        .OnPage(Widget())
+                        .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_A)));
+    QAction* copy =
+        actions.Add(TActionSpec("CombsCopy", Ui("Копировать в буфер"), [this] { CopyToClipboard(); })
+                        .EnabledWhen(notEmpty)
+                        .OnPage(Widget())
+                        .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_C)));
+    QAction* paste =
+        actions.Add(TActionSpec("CombsPaste", Ui("Вставить из буфера"), [this] { PasteFromClipboard(); })
+                        .EnabledWhen([] { return !QApplication::clipboard()->text().isEmpty(); })
+                        .OnPage(Widget())
+                        .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_V)));
+    QAction* open = actions.Add(TActionSpec("CombsOpen", Ui("Открыть"), [this] {
+                                    OpenFile();
+                                }).WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_O)));
+    QAction* save = actions.Add(TActionSpec("CombsSave", Ui("Сохранить"), [this] { SaveFile(); })
                                     .EnabledWhen(notEmpty)
                                     .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_S)));
-    QAction* find =
-        actions.Add(TActionSpec("CombsFindInDraws", "Проверить по архиву тиражей", [this] { FindInDraws(); })
-                        .EnabledWhen(hasRow)
-                        .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_F)));
-    QAction* checkNums = actions.Add(TActionSpec("CombsCheckNums", "Количество уникальных номеров",
+    QAction* find = actions.Add(
+        TActionSpec("CombsFindInDraws", Ui("Проверить по архиву тиражей"), [this] { FindInDraws(); })
+            .EnabledWhen(hasRow)
+            .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_F)));
+    QAction* checkNums = actions.Add(TActionSpec("CombsCheckNums", Ui("Количество уникальных номеров"),
                                                  [this] { CombsCheckNums(Store()); }));
-    QAction* info = actions.Add(
-        TActionSpec("CombsInfo", "Сведения о комбинации", [this] { ShowCombInfo(); }).EnabledWhen(hasRow));
-    QAction* exportXls = AddSpreadsheetExportAction(Host(), "CombsXlsExport", "Экспорт в Microsoft Excel", *FList,
-                                                    QStringLiteral("Комбинации"), notEmpty);
+    QAction* info = actions.Add(TActionSpec("CombsInfo", Ui("Сведения о комбинации"), [this] {
+                                    ShowCombInfo();
+                                }).EnabledWhen(hasRow));
+    QAction* exportXls = AddSpreadsheetExportAction(Host(), "CombsXlsExport", Ui("Экспорт в Microsoft Excel"),
+                                                    *FList, Ui("Комбинации"), notEmpty);
 
-    delExists->setText(QStringLiteral("Исключить тиражи"));
+    delExists->setText(Ui("Исключить тиражи"));
     if (auto* button = Widget()->findChild<QToolButton*>(QStringLiteral("btnCombsDelExists"))) {
         button->setDefaultAction(delExists);
-        button->setText(QStringLiteral("[-] Тиражи"));
+        button->setText(Ui("[-] Тиражи"));
         QObject::connect(delExists, &QAction::changed, button,
-                         [button] { button->setText(QStringLiteral("[-] Тиражи")); });
+                         [button] { button->setText(Ui("[-] Тиражи")); });
     }
 
     const QString& menu = menus::Combs;
@@ -214,16 +222,16 @@ void TCombsPage::CreateStatFilterActions() {
     const auto canFilter = [this] {
         return Store().CombsCount() > 0 && Host().Engine().StatsView().SelectedCount() > 0;
     };
-    QAction* include =
-        actions.Add(TActionSpec("StatFilter_Include", "Оставить выделенные", [this] { FilterByStatistics(false); })
-                        .EnabledWhen(canFilter)
-                        .WithShortcut(QKeySequence(Qt::Key_F7)));
-    QAction* exclude =
-        actions.Add(TActionSpec("StatFilter_Exclude", "Удалить выделенные", [this] { FilterByStatistics(true); })
-                        .EnabledWhen(canFilter)
-                        .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_F7)));
-    include->setToolTip(QStringLiteral("В списке комбинаций оставить комбинации с выделенными характеристиками"));
-    exclude->setToolTip(QStringLiteral("Из списка комбинаций удалить комбинации с выделенными характеристиками"));
+    QAction* include = actions.Add(
+        TActionSpec("StatFilter_Include", Ui("Оставить выделенные"), [this] { FilterByStatistics(false); })
+            .EnabledWhen(canFilter)
+            .WithShortcut(QKeySequence(Qt::Key_F7)));
+    QAction* exclude = actions.Add(
+        TActionSpec("StatFilter_Exclude", Ui("Удалить выделенные"), [this] { FilterByStatistics(true); })
+            .EnabledWhen(canFilter)
+            .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_F7)));
+    include->setToolTip(Ui("В списке комбинаций оставить комбинации с выделенными характеристиками"));
+    exclude->setToolTip(Ui("Из списка комбинаций удалить комбинации с выделенными характеристиками"));
     Host().Menus().AddSeparator(menus::Stats);
     Host().Menus().Add(menus::Stats, include);
     Host().Menus().Add(menus::Stats, exclude);
@@ -283,7 +291,7 @@ void TCombsPage::DeleteSelected() {
 
 void TCombsPage::SelectAll() {
     TEngine& engine = Host().Engine();
-    const TBusyScope busy(engine.Busy(), engine.Port(), FromQ(PleaseWait));
+    const TBusyScope busy(engine.Busy(), engine.Port(), FromQ(PleaseWait()));
     FList->selectAll();
 }
 
@@ -295,12 +303,12 @@ void TCombsPage::CopyToClipboard() {
 void TCombsPage::PasteFromClipboard() { PasteCombsText(Store(), FromQ(QApplication::clipboard()->text())); }
 
 void TCombsPage::OpenFile() {
-    const QString file = AskOpenFileName(Host().Window(), QStringLiteral("Открыть"), CombsQtFileFilter());
+    const QString file = AskOpenFileName(Host().Window(), Ui("Открыть"), CombsQtFileFilter());
     if (!file.isEmpty()) OpenCombsFile(Store(), file.toStdString());
 }
 
 void TCombsPage::SaveFile() {
-    const QString file = AskSaveFileName(Host().Window(), QStringLiteral("Сохранить"), CombsQtFileFilter(),
+    const QString file = AskSaveFileName(Host().Window(), Ui("Сохранить"), CombsQtFileFilter(),
                                          QString::fromUtf8(CombsFileExtension));
     if (!file.isEmpty()) SaveCombsFile(Store(), file.toStdString());
 }

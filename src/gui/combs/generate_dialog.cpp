@@ -14,12 +14,13 @@
 #include "combs/qt_file_filter.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
 TGenerateDialog::TGenerateDialog(QWidget* parent, int mode, const std::string& parameter) : QDialog(parent) {
     setObjectName(QStringLiteral("FormGenerate"));
-    setWindowTitle(QStringLiteral("Создание нового списка комбинаций"));
+    setWindowTitle(Ui("Создание нового списка комбинаций"));
 
     FMode = new QComboBox(this);
     FMode->setObjectName(QStringLiteral("cbMode"));
@@ -31,13 +32,13 @@ TGenerateDialog::TGenerateDialog(QWidget* parent, int mode, const std::string& p
     FBrowse = new QPushButton(QStringLiteral("..."), this);
     FBrowse->setObjectName(QStringLiteral("btnBrowse"));
     FBrowse->setFixedWidth(32);
-    FDefault = new QCheckBox(QStringLiteral("Сохранить эти параметры для генерации комбинаций \"по умолчанию\""), this);
+    FDefault = new QCheckBox(Ui("Сохранить эти параметры для генерации комбинаций \"по умолчанию\""), this);
     FDefault->setObjectName(QStringLiteral("cbDefault"));
     auto* buttons = MakeOkCancelButtons(this);
 
-    auto* modeLabel = new QLabel(QStringLiteral("Режим генерации списка комбинаций:"), this);
+    auto* modeLabel = new QLabel(Ui("Режим генерации списка комбинаций:"), this);
     modeLabel->setBuddy(FMode);
-    auto* parameterLabel = new QLabel(QStringLiteral("Мои числа или имя файла для загрузки:"), this);
+    auto* parameterLabel = new QLabel(Ui("Мои числа или имя файла для загрузки:"), this);
     parameterLabel->setBuddy(FParameter);
     auto* parameterRow = new QHBoxLayout;
     parameterRow->addWidget(FParameter, 1);

@@ -20,12 +20,13 @@
 #include "export/export_field_dialog.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
 namespace {
 
-const QString ParamFileFilter = QStringLiteral("Файлы параметров экспорта (*.exp);;Все файлы (*.*)");
+QString ParamFileFilter() { return Ui("Файлы параметров экспорта (*.exp);;Все файлы (*.*)"); }
 
 QPushButton* NamedButton(const QString& name, const QString& caption, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
@@ -39,15 +40,15 @@ TExportDialog::TExportDialog(QWidget* parent, const TExportParams& params, const
                              std::string section)
     : QDialog(parent), FParams(params), FSection(std::move(section)) {
     setObjectName(QStringLiteral("FormExportExcel"));
-    setWindowTitle(QStringLiteral("Экспорт в Microsoft Excel"));
+    setWindowTitle(Ui("Экспорт в Microsoft Excel"));
     FPages = new QTabWidget(this);
-    FPages->addTab(MakeFieldsPage(), QStringLiteral("Поля"));
-    FPages->addTab(MakeSheetPage(counts), QStringLiteral("Параметры листа"));
+    FPages->addTab(MakeFieldsPage(), Ui("Поля"));
+    FPages->addTab(MakeSheetPage(counts), Ui("Параметры листа"));
 
-    FRemember = new QCheckBox(QStringLiteral("Сохранить параметры экспорта в файле конфигурации"), this);
+    FRemember = new QCheckBox(Ui("Сохранить параметры экспорта в файле конфигурации"), this);
     FRemember->setObjectName(QStringLiteral("cbRestoreParameters"));
-    FSaveFile = NamedButton(QStringLiteral("SaveFile"), QStringLiteral("Сохранить в файле"), this);
-    FOpenFile = NamedButton(QStringLiteral("OpenFile"), QStringLiteral("Загрузить из файла"), this);
+    FSaveFile = NamedButton(QStringLiteral("SaveFile"), Ui("Сохранить в файле"), this);
+    FOpenFile = NamedButton(QStringLiteral("OpenFile"), Ui("Загрузить из файла"), this);
     FRemember->setEnabled(params.CanRemember);
     FSaveFile->setVisible(params.CanRemember);
     FOpenFile->setVisible(params.CanRemember);
@@ -76,17 +77,17 @@ QWidget* TExportDialog::MakeFieldsPage() {
     FFields = new QTreeWidget(page);
     FFields->setObjectName(QStringLiteral("lvFields"));
     FFields->setRootIsDecorated(false);
-    FFields->setHeaderLabels({QStringLiteral("Наименование столбца"), QStringLiteral("Выравнивание"),
-                              QStringLiteral("Ширина"), QStringLiteral("Физическое поле")});
+    FFields->setHeaderLabels(
+        {Ui("Наименование столбца"), Ui("Выравнивание"), Ui("Ширина"), Ui("Физическое поле")});
     FFields->header()->setSectionResizeMode(QHeaderView::Interactive);
     FFields->setColumnWidth(0, 180);
     FFields->setColumnWidth(1, 115);
     FFields->setColumnWidth(2, 70);
     connect(FFields, &QTreeWidget::itemDoubleClicked, this, [this] { EditField(); });
 
-    QPushButton* up = NamedButton(QStringLiteral("MoveUp"), QStringLiteral("Вверх"), page);
-    QPushButton* down = NamedButton(QStringLiteral("MoveDown"), QStringLiteral("Вниз"), page);
-    QPushButton* rename = NamedButton(QStringLiteral("Rename"), QStringLiteral("Свойства"), page);
+    QPushButton* up = NamedButton(QStringLiteral("MoveUp"), Ui("Вверх"), page);
+    QPushButton* down = NamedButton(QStringLiteral("MoveDown"), Ui("Вниз"), page);
+    QPushButton* rename = NamedButton(QStringLiteral("Rename"), Ui("Свойства"), page);
     connect(up, &QPushButton::clicked, this, &TExportDialog::MoveUp);
     connect(down, &QPushButton::clicked, this, &TExportDialog::MoveDown);
     connect(rename, &QPushButton::clicked, this, &TExportDialog::EditField);
@@ -106,11 +107,11 @@ QWidget* TExportDialog::MakeSheetPage(const TExportRowCounts& counts) {
     FNotes = new QLineEdit(page);
     FNotes->setObjectName(QStringLiteral("edNotes"));
     FShowCreateTime =
-        new QCheckBox(QStringLiteral("Добавить строку с датой и временем формирования отчета (экспорта)."), page);
+        new QCheckBox(Ui("Добавить строку с датой и временем формирования отчета (экспорта)."), page);
     FShowCreateTime->setObjectName(QStringLiteral("cbShowCreateTime"));
     FOrientation = new QComboBox(page);
     FOrientation->setObjectName(QStringLiteral("cbPageOrientation"));
-    FOrientation->addItems({QStringLiteral("Не устанавливать"), QStringLiteral("Книжная"), QStringLiteral("Альбомная")});
+    FOrientation->addItems({Ui("Не устанавливать"), Ui("Книжная"), Ui("Альбомная")});
     FFontSize = new QSpinBox(page);
     FFontSize->setObjectName(QStringLiteral("edBaseFontSize"));
     FFontSize->setRange(1, MaxBaseFontSize);
@@ -119,17 +120,17 @@ QWidget* TExportDialog::MakeSheetPage(const TExportRowCounts& counts) {
     FSheetName->setMaxLength(MaxSheetNameLength);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Наименование отчета:"), FTitle);
-    form->addRow(QStringLiteral("Дополнительные сведения:"), FNotes);
+    form->addRow(Ui("Наименование отчета:"), FTitle);
+    form->addRow(Ui("Дополнительные сведения:"), FNotes);
     form->addRow(FShowCreateTime);
-    form->addRow(QStringLiteral("Ориентация страницы:"), FOrientation);
-    form->addRow(QStringLiteral("Базовый размер шрифта:"), FFontSize);
-    form->addRow(QStringLiteral("Наименование листа:"), FSheetName);
+    form->addRow(Ui("Ориентация страницы:"), FOrientation);
+    form->addRow(Ui("Базовый размер шрифта:"), FFontSize);
+    form->addRow(Ui("Наименование листа:"), FSheetName);
 
-    auto* rows = new QGroupBox(QStringLiteral("Число строк:"), page);
-    FAllRows = new QRadioButton(QStringLiteral("Экспортировать все отображенные записи"), rows);
+    auto* rows = new QGroupBox(Ui("Число строк:"), page);
+    FAllRows = new QRadioButton(Ui("Экспортировать все отображенные записи"), rows);
     FAllRows->setObjectName(QStringLiteral("rbAllRows"));
-    FSelectedRows = new QRadioButton(QStringLiteral("Экспортировать выделенные записи"), rows);
+    FSelectedRows = new QRadioButton(Ui("Экспортировать выделенные записи"), rows);
     FSelectedRows->setObjectName(QStringLiteral("rbSelectedRows"));
     auto* allCount = new QLabel(QString::number(counts.All), rows);
     allCount->setObjectName(QStringLiteral("lbAllCount"));
@@ -217,7 +218,8 @@ void TExportDialog::EditField() {
 }
 
 void TExportDialog::SaveToFile() {
-    const QString file = AskSaveFileName(this, QStringLiteral("Сохранить в файле"), ParamFileFilter, QStringLiteral("exp"));
+    const QString file =
+        AskSaveFileName(this, Ui("Сохранить в файле"), ParamFileFilter(), QStringLiteral("exp"));
     if (file.isEmpty()) return;
     try {
         SaveExportParamFile(FromQ(file), FSection, Params());
@@ -227,7 +229,7 @@ void TExportDialog::SaveToFile() {
 }
 
 void TExportDialog::LoadFromFile() {
-    const QString file = AskOpenFileName(this, QStringLiteral("Загрузить из файла"), ParamFileFilter);
+    const QString file = AskOpenFileName(this, Ui("Загрузить из файла"), ParamFileFilter());
     if (file.isEmpty()) return;
     TExportParams params = Params();
     try {

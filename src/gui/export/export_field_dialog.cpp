@@ -8,6 +8,7 @@
 
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
@@ -18,7 +19,7 @@ void FillAlignmentList(QComboBox& combo) {
 
 TExportFieldDialog::TExportFieldDialog(QWidget* parent, const TExportField& field) : QDialog(parent), FField(field) {
     setObjectName(QStringLiteral("FormExportField"));
-    setWindowTitle(QStringLiteral("Свойства поля"));
+    setWindowTitle(Ui("Свойства поля"));
     FCaption = new QLineEdit(ToQ(field.Caption), this);
     FCaption->setObjectName(QStringLiteral("edCaption"));
     FAlign = new QComboBox(this);
@@ -29,9 +30,9 @@ TExportFieldDialog::TExportFieldDialog(QWidget* parent, const TExportField& fiel
     FWidth->setObjectName(QStringLiteral("edWidth"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Наименование столбца:"), FCaption);
-    form->addRow(QStringLiteral("Выравнивание:"), FAlign);
-    form->addRow(QStringLiteral("Ширина:"), FWidth);
+    form->addRow(Ui("Наименование столбца:"), FCaption);
+    form->addRow(Ui("Выравнивание:"), FAlign);
+    form->addRow(Ui("Ширина:"), FWidth);
     QDialogButtonBox* buttons = MakeOkCancelButtons(this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -14,12 +14,13 @@
 #include "support/dialog_script.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
 namespace {
 
-const QString WorkbookFilter = QStringLiteral("Книга Excel (*.xlsx);;Все файлы (*.*)");
+QString WorkbookFilter() { return Ui("Книга Excel (*.xlsx);;Все файлы (*.*)"); }
 
 // The saved parameters of the list, when the caller keeps them; errors are shown and the
 // dialog then starts from the defaults.
@@ -40,7 +41,7 @@ void OpenWithDesktop(QWidget* parent, const QString& file) {
     // Tests drive the export with a script: nothing is started outside the program then.
     if (TDialogScript::Active()) return;
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
-        ShowInfoBox(parent, QStringLiteral("Файл \"%1\" сохранен, но открыть его не удалось.").arg(file));
+        ShowInfoBox(parent, Ui("Файл \"%1\" сохранен, но открыть его не удалось.").arg(file));
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ bool ExportToSpreadsheet(const TSpreadsheetTarget& target, const TExportTable& t
     }
 
     const QString defaultName = ToQ(SpreadsheetSheetName(params.SheetName)) + QStringLiteral(".xlsx");
-    const QString file = AskSaveFileName(target.Parent, QStringLiteral("Сохранить как"), WorkbookFilter,
+    const QString file = AskSaveFileName(target.Parent, Ui("Сохранить как"), WorkbookFilter(),
                                          QStringLiteral("xlsx"), defaultName);
     if (file.isEmpty()) return false;
     try {
@@ -89,7 +90,7 @@ bool ExportToSpreadsheet(TPageHost& host, QAbstractItemView& view, const QString
     return ExportToSpreadsheet(host, table, title, FromQ(view.objectName()));
 }
 
-QAction* AddSpreadsheetExportAction(TPageHost& host, const char* name, const char* caption,
+QAction* AddSpreadsheetExportAction(TPageHost& host, const char* name, const QString& caption,
                                     QAbstractItemView& view, QString title, std::function<bool()> enabled) {
     return host.Actions().Add(TActionSpec(name, caption, [&host, &view, title] {
                                   ExportToSpreadsheet(host, view, title);

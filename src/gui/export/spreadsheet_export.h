@@ -39,7 +39,7 @@ bool ExportToSpreadsheet(TPageHost& host, QAbstractItemView& view, const QString
 
 // Registers a list's export command (busy counter zero and enabled() on); the caller puts
 // the action into its menus.
-QAction* AddSpreadsheetExportAction(TPageHost& host, const char* name, const char* caption,
+QAction* AddSpreadsheetExportAction(TPageHost& host, const char* name, const QString& caption,
                                     QAbstractItemView& view, QString title, std::function<bool()> enabled);
 
 }  // namespace quintela::gui

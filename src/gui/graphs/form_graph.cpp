@@ -8,6 +8,7 @@
 #include "support/dialog_placement.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
@@ -20,10 +21,10 @@ constexpr int DesignedHeight = 500;
 
 TFormGraph::TFormGraph(QWidget* parent, TLayoutFile* layout) : QDialog(parent), FLayout(layout) {
     setObjectName(QString::fromLatin1(LayoutSection));
-    setWindowTitle(QStringLiteral("График"));
+    setWindowTitle(Ui("График"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
-    FMarks = new QCheckBox(QStringLiteral("Отображать метки на графиках"), this);
+    FMarks = new QCheckBox(Ui("Отображать метки на графиках"), this);
     FMarks->setObjectName(QStringLiteral("cbShowMarks"));
     FMarks->setChecked(true);
     FChart = new TGraphChartView(QStringLiteral("crtGraph"), this);

@@ -21,6 +21,7 @@
 #include "support/eliding_combo_box.h"
 #include "support/enter_key_filter.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
@@ -28,14 +29,14 @@ namespace {
 
 namespace keys = main_window_keys;
 
-const QString LengthHint = QStringLiteral("Количество тиражей, использующихся для построения графиков");
+QString LengthHint() { return Ui("Количество тиражей, использующихся для построения графиков"); }
 
 QString Key(const char* name) { return QString::fromLatin1(name); }
 
 }  // namespace
 
 TGraphsPage::TGraphsPage(TPageHost& host)
-    : TMainPage(host, TPageSide::Right, QStringLiteral("tsDrawsGraph"), QStringLiteral("Графики")) {
+    : TMainPage(host, TPageSide::Right, QStringLiteral("tsDrawsGraph"), Ui("Графики")) {
     CreateControls();
     // The registry fills this list together with the statistics page's list.
     host.SharedControls().GraphTypeList = FTypes;
@@ -45,7 +46,7 @@ void TGraphsPage::CreateControls() {
     QWidget* page = Widget();
     FTypes = new TElidingComboBox(page);
     FTypes->setObjectName(QString::fromLatin1(TDrawsGraph::TypeListName));
-    FTypes->setToolTip(QStringLiteral("Тип графика"));
+    FTypes->setToolTip(Ui("Тип графика"));
     FTypes->setMaxVisibleItems(24);
     FTypes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     FTypes->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -53,16 +54,16 @@ void TGraphsPage::CreateControls() {
     FLength->setObjectName(QStringLiteral("edDrawsGraphLen"));
     FLength->setRange(TDrawsGraph::MinLength, TDrawsGraph::MaxLength);
     FLength->setValue(keys::DrawsGraphLen.Default);
-    FLength->setToolTip(LengthHint);
+    FLength->setToolTip(LengthHint());
     FLength->setAccelerated(true);
     new TEnterKeyFilter(FLength, [this] { LengthEntered(); });
-    auto* lengthLabel = new QLabel(QStringLiteral("Тиражей:"), page);
-    lengthLabel->setToolTip(LengthHint);
+    auto* lengthLabel = new QLabel(Ui("Тиражей:"), page);
+    lengthLabel->setToolTip(LengthHint());
     lengthLabel->setBuddy(FLength);
     FBuildButton = new QToolButton(page);
     FBuildButton->setObjectName(QStringLiteral("btnDrawsGraphDraw"));
     FBuildButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    FMarks = new QCheckBox(QStringLiteral("Отображать метки на графике"), page);
+    FMarks = new QCheckBox(Ui("Отображать метки на графике"), page);
     FMarks->setObjectName(QStringLiteral("cbDrawsGraphShowMarks"));
     FChart = new TGraphChartView(QStringLiteral("crtDrawsGraph"), page);
 
@@ -91,15 +92,15 @@ bool TGraphsPage::CanBuild() const {
 
 void TGraphsPage::CreateActions() {
     TActionRegistry& actions = Host().Actions();
-    QAction* draw = actions.Add(TActionSpec("DrawsGraphDraw", "Обновить", [this] {
+    QAction* draw = actions.Add(TActionSpec("DrawsGraphDraw", Ui("Обновить"), [this] {
                                     Build(true);
                                 }).EnabledWhen([this] { return CanBuild(); }));
-    draw->setStatusTip(QStringLiteral("Построить графики по выбранным параметрам"));
+    draw->setStatusTip(Ui("Построить графики по выбранным параметрам"));
     FBuildButton->setDefaultAction(draw);
-    QAction* tab = actions.Add(TActionSpec("TabGraps", "Вкладка \"Графики\"", [this] {
+    QAction* tab = actions.Add(TActionSpec("TabGraps", Ui("Вкладка \"Графики\""), [this] {
                                    TogglePage();
                                }).CheckedWhen([this] { return Host().IsPageVisible(*this); }));
-    tab->setStatusTip(QStringLiteral("Скрыть / показать вкладку \"Графики\""));
+    tab->setStatusTip(Ui("Скрыть / показать вкладку \"Графики\""));
     Host().Menus().Add(menus::View, tab);
 }
 

@@ -21,6 +21,7 @@
 #include "support/action_registry.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 #include "support/virtual_list_view.h"
 
 namespace quintela::gui {
@@ -43,19 +44,20 @@ void TRatingsCommands::CreateActions() {
     TEngine& engine = Host().Engine();
     QWidget* page = FPage.Widget();
 
+    AddAction(actions.Add(
+        TActionSpec("RatingsRefresh", Ui("Обновить рейтинг"), [this] { FPage.RunRefreshCommand(); })
+            .EnabledWhen([&engine] { return engine.Stakes().IsOpen(); })
+            .WithShortcut(QKeySequence(Qt::Key_F5))
+            .OnPage(page)));
     AddAction(
-        actions.Add(TActionSpec("RatingsRefresh", "Обновить рейтинг", [this] { FPage.RunRefreshCommand(); })
-                        .EnabledWhen([&engine] { return engine.Stakes().IsOpen(); })
-                        .WithShortcut(QKeySequence(Qt::Key_F5))
+        actions.Add(TActionSpec("RatingsExport", Ui("Экспорт рейтинга в CSV-файл"), [this] { ExportCsv(); })
+                        .EnabledWhen([&engine] { return !engine.Ratings().Empty(); })
+                        .WithShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E))
                         .OnPage(page)));
-    AddAction(actions.Add(TActionSpec("RatingsExport", "Экспорт рейтинга в CSV-файл", [this] { ExportCsv(); })
-                              .EnabledWhen([&engine] { return !engine.Ratings().Empty(); })
-                              .WithShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E))
-                              .OnPage(page)));
-    AddAction(AddSpreadsheetExportAction(Host(), "RatingsXlsExport", "Экспорт рейтинга в Microsoft Excel",
+    AddAction(AddSpreadsheetExportAction(Host(), "RatingsXlsExport", Ui("Экспорт рейтинга в Microsoft Excel"),
                                          *FPage.List(), FPage.Caption(),
                                          [&engine] { return !engine.Ratings().Empty(); }));
-    AddAction(actions.Add(TActionSpec("RatingsToScript", "Добавить в сценарий", [this] { AddToScript(); })
+    AddAction(actions.Add(TActionSpec("RatingsToScript", Ui("Добавить в сценарий"), [this] { AddToScript(); })
                               .EnabledWhen([this] { return HasSelection(); })
                               .WithShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A))
                               .OnPage(page)));
@@ -98,23 +100,23 @@ void TRatingsCommands::AddGraphs() {
     };
     const TGraphCommand commands[] = {
         {"StakesGraphOverlap",
-         "График совпадений ставок",
+         QT_TRANSLATE_NOOP("Quintela", "График совпадений ставок"),
          StakesMatchesGraphCaption,
          [this] { ShowStakesGraph(false); },
          stakesAndSelection,
          {}},
         {"StakesGraphProfits",
-         "График профита ставок",
+         QT_TRANSLATE_NOOP("Quintela", "График профита ставок"),
          StakesProfitsGraphCaption,
          [this] { ShowStakesGraph(true); },
          stakesAndSelection,
          {}},
-        {"RatingsGraphOverlap", "Количество совпадений", RatingsMatchesGraphCaption,
-         [this] { ShowMatchesGraph(); }, [this] { return HasSelection(); },
+        {"RatingsGraphOverlap", QT_TRANSLATE_NOOP("Quintela", "Количество совпадений"),
+         RatingsMatchesGraphCaption, [this] { ShowMatchesGraph(); }, [this] { return HasSelection(); },
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)},
     };
     for (const TGraphCommand& c : commands) {
-        TActionSpec command(QString::fromLatin1(c.Name), QString::fromUtf8(c.Caption), c.Execute);
+        TActionSpec command(QString::fromLatin1(c.Name), Ui(c.Caption), c.Execute);
         command.EnabledWhen(c.Enabled).UsableWhileBusy();
         if (!c.Shortcut.isEmpty()) command.WithShortcut(c.Shortcut).OnPage(FPage.Widget());
         QAction* action = actions.Add(std::move(command));
@@ -128,8 +130,8 @@ void TRatingsCommands::AddGraphs() {
 bool TRatingsCommands::HasSelection() const { return FPage.List()->SelectedCount() > 0; }
 
 void TRatingsCommands::ExportCsv() {
-    const QString file = AskSaveFileName(Host().Window(), QStringLiteral("Экспорт рейтинга в CSV-файл"),
-                                         QStringLiteral("CSV-файлы (*.csv)"), QStringLiteral("csv"));
+    const QString file = AskSaveFileName(Host().Window(), Ui("Экспорт рейтинга в CSV-файл"),
+                                         Ui("CSV-файлы (*.csv)"), QStringLiteral("csv"));
     // A write failure goes to the command's general error box.
     if (!file.isEmpty()) Host().Engine().Ratings().ExportCsv(file.toStdString());
 }

@@ -14,6 +14,7 @@
 #include "support/action_registry.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 #include "support/virtual_list_view.h"
 
 namespace quintela::gui {
@@ -32,12 +33,12 @@ char SystemDecimalSeparator() {
 }  // namespace
 
 TRatingsPage::TRatingsPage(TPageHost& host)
-    : TMainPage(host, TPageSide::Right, QStringLiteral("tsRatings"), QStringLiteral("Рейтинг")) {
+    : TMainPage(host, TPageSide::Right, QStringLiteral("tsRatings"), Ui("Рейтинг")) {
     QWidget* page = Widget();
     Ratings().SetDecimalSeparator(SystemDecimalSeparator());
     FModel = new TRatingsListModel(Ratings(), page);
     FList = new TVirtualListView(QStringLiteral("lvRatings"), FModel, true, page);
-    FRefresh = new QPushButton(QStringLiteral("Пересчитать рейтинг по текущим данным"), page);
+    FRefresh = new QPushButton(Ui("Пересчитать рейтинг по текущим данным"), page);
     FRefresh->setObjectName(QStringLiteral("btnRatingsRefresh"));
     FChance = new QLabel(page);
     FChance->setObjectName(QStringLiteral("lblRatingsChance"));

@@ -22,6 +22,7 @@
 #include "support/dialogs.h"
 #include "support/eliding_combo_box.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
@@ -44,8 +45,8 @@ void FillCombo(QComboBox* combo, int count, TCaption caption) {
     for (int i = 0; i < count; ++i) combo->addItem(ToQ(caption(i)));
 }
 
-QCheckBox* MakeCheck(QWidget* parent, const char* name, const char* caption) {
-    auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
+QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption) {
+    auto* box = new QCheckBox(caption, parent);
     box->setObjectName(QString::fromLatin1(name));
     return box;
 }
@@ -94,26 +95,26 @@ void TFormFilter::BuildControls() {
     FDrawsStatType = MakeCombo<TElidingComboBox>(methodGroup, "cbDrawsStatType");
     for (int entry : FMethodList) FDrawsStatType->addItem(ToQ(FStats.DisplayName(entry, true)));
     FDrawsStatType->setMaxVisibleItems(24);
-    AddLabelled(methodGrid, 0, 0, QStringLiteral("Тип фильтра:"), FDrawsStatType, 2);
+    AddLabelled(methodGrid, 0, 0, Ui("Тип фильтра:"), FDrawsStatType, 2);
     FMethodNote = new QLabel(methodGroup);
     FMethodNote->setObjectName(QStringLiteral("lblMethodNote"));
     FMethodNote->setStyleSheet(QStringLiteral("color: #b00000;"));
     methodGrid->addWidget(FMethodNote, 2, 0, 1, 2);
     FDrawsLen = MakeValueListEdit(methodGroup, "edDrawsLen");
-    AddLabelled(methodGrid, 3, 0, QStringLiteral("Количество тиражей:"), FDrawsLen);
+    AddLabelled(methodGrid, 3, 0, Ui("Количество тиражей:"), FDrawsLen);
     FSortOrder = MakeCombo(methodGroup, "cbDrawsSortOrder");
     FillCombo(FSortOrder, StatsViewColumnCount,
               [](int i) { return std::string(StatsViewColumns[static_cast<size_t>(i)].Caption); });
     FSortOrder->setMaxVisibleItems(StatsViewColumnCount);
-    AddLabelled(methodGrid, 3, 1, QStringLiteral("Сортировать по столбцу:"), FSortOrder);
+    AddLabelled(methodGrid, 3, 1, Ui("Сортировать по столбцу:"), FSortOrder);
     FDirection = MakeCombo(methodGroup, "cbDirection");
     for (const char* caption : DirectionCaptions) FDirection->addItem(QString::fromUtf8(caption));
-    AddLabelled(methodGrid, 5, 0, QStringLiteral("Направление:"), FDirection);
+    AddLabelled(methodGrid, 5, 0, Ui("Направление:"), FDirection);
     FFilterMode = MakeCombo(methodGroup, "cbFilterMode");
     for (const char* caption : FilterModeCaptions) FFilterMode->addItem(QString::fromUtf8(caption));
-    AddLabelled(methodGrid, 5, 1, QStringLiteral("Режим фильтра:"), FFilterMode);
+    AddLabelled(methodGrid, 5, 1, Ui("Режим фильтра:"), FFilterMode);
     FMultiSelect = MakeCheck(methodGroup, "cbMultiSelect",
-                             "Использовать режим одновременного выделения нескольких значений в списке");
+                             Ui("Использовать режим одновременного выделения нескольких значений в списке"));
     methodGrid->addWidget(FMultiSelect, 7, 0, 1, 2);
     methodGrid->setColumnStretch(0, 1);
     methodGrid->setColumnStretch(1, 1);
@@ -123,17 +124,19 @@ void TFormFilter::BuildControls() {
     FLevelMode = MakeCombo(levelGroup, "cbLevelMode");
     FillCombo(FLevelMode, LevelModeCount, LevelModeCaption);
     FLevelMode->setMaxVisibleItems(LevelModeCount);
-    AddLabelled(levelGrid, 0, 0, QStringLiteral("Режим выделения значений в списке статистики:"), FLevelMode);
+    AddLabelled(levelGrid, 0, 0, Ui("Режим выделения значений в списке статистики:"), FLevelMode);
     FLevelValue = MakeValueListEdit(levelGroup, "edLevelValue");
-    AddLabelled(levelGrid, 2, 0, QStringLiteral("Значения:"), FLevelValue);
+    AddLabelled(levelGrid, 2, 0, Ui("Значения:"), FLevelValue);
 
     auto* weightGroup = new QGroupBox(this);
     auto* weightGrid = new QGridLayout(weightGroup);
     FOverride = MakeCheck(weightGroup, "cbCDLOverride",
-                          "Использовать приведенные ниже коэффициенты для расчета значений \"Вес\"");
+                          Ui("Использовать приведенные ниже коэффициенты для расчета значений \"Вес\""));
     weightGrid->addWidget(FOverride, 0, 0, 1, 3);
     static constexpr const char* CoefNames[] = {"edCoefCount", "edCoefDeviation", "edCoefLevel"};
-    static constexpr const char* CoefCaptions[] = {"Количество:", "Отклонение:", "Глубина:"};
+    static constexpr const char* CoefCaptions[] = {QT_TRANSLATE_NOOP("Quintela", "Количество:"),
+                                                   QT_TRANSLATE_NOOP("Quintela", "Отклонение:"),
+                                                   QT_TRANSLATE_NOOP("Quintela", "Глубина:")};
     for (size_t i = 0; i < FCoefs.size(); ++i) {
         auto* edit = new QDoubleSpinBox(weightGroup);
         edit->setObjectName(QString::fromLatin1(CoefNames[i]));
@@ -141,10 +144,10 @@ void TFormFilter::BuildControls() {
         edit->setRange(-MaxCoefficient, MaxCoefficient);
         edit->setSingleStep(0.1);
         FCoefs[i] = edit;
-        AddLabelled(weightGrid, 1, static_cast<int>(i), QString::fromUtf8(CoefCaptions[i]), edit);
+        AddLabelled(weightGrid, 1, static_cast<int>(i), Ui(CoefCaptions[i]), edit);
     }
-    FPercents = MakeCheck(weightGroup, "cbCoefPercents", "Использовать значения в %");
-    FAbs = MakeCheck(weightGroup, "cbCoefAbs", "Использовать абсолютные значения");
+    FPercents = MakeCheck(weightGroup, "cbCoefPercents", Ui("Использовать значения в %"));
+    FAbs = MakeCheck(weightGroup, "cbCoefAbs", Ui("Использовать абсолютные значения"));
     weightGrid->addWidget(FPercents, 3, 0, 1, 3);
     weightGrid->addWidget(FAbs, 4, 0, 1, 3);
 
@@ -152,11 +155,11 @@ void TFormFilter::BuildControls() {
     auto* stopGrid = new QGridLayout(stopGroup);
     FStopMode = MakeCombo(stopGroup, "cbStopMode");
     FillCombo(FStopMode, StopModeCount, StopModeCaption);
-    AddLabelled(stopGrid, 0, 0, QStringLiteral("Остановка по:"), FStopMode);
+    AddLabelled(stopGrid, 0, 0, Ui("Остановка по:"), FStopMode);
     FStopValue = new QSpinBox(stopGroup);
     FStopValue->setObjectName(QStringLiteral("edStopValue"));
     FStopValue->setRange(1, StopValueMax);
-    AddLabelled(stopGrid, 0, 1, QStringLiteral("Значение:"), FStopValue);
+    AddLabelled(stopGrid, 0, 1, Ui("Значение:"), FStopValue);
     stopGrid->setColumnStretch(0, 2);
     stopGrid->setColumnStretch(1, 1);
 

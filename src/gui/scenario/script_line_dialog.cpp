@@ -16,6 +16,7 @@
 #include "scenario/script_codes.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
@@ -28,8 +29,8 @@ QComboBox* MakeCombo(QWidget* parent, const char* name, int count, std::string (
     return combo;
 }
 
-QCheckBox* MakeCheck(QWidget* parent, const char* name, const char* caption) {
-    auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
+QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption) {
+    auto* box = new QCheckBox(caption, parent);
     box->setObjectName(QString::fromLatin1(name));
     return box;
 }
@@ -52,28 +53,27 @@ TFormScript::TFormScript(QWidget* parent, const QString& caption, const TScriptL
     auto* options = new QGridLayout(optionsGroup);
     FComments = new QLineEdit(optionsGroup);
     FComments->setObjectName(QStringLiteral("edComments"));
-    options->addWidget(MakeLabel(QStringLiteral("Комментарии:"), FComments), 0, 0, 1, 2);
+    options->addWidget(MakeLabel(Ui("Комментарии:"), FComments), 0, 0, 1, 2);
     options->addWidget(FComments, 1, 0, 1, 2);
     FStartCombsType =
         MakeCombo(optionsGroup, "cbStartCombsType", StartCombsTypeCount, StartCombsDialogCaption);
-    options->addWidget(MakeLabel(QStringLiteral("Начальный список комбинаций:"), FStartCombsType), 2, 0);
+    options->addWidget(MakeLabel(Ui("Начальный список комбинаций:"), FStartCombsType), 2, 0);
     options->addWidget(FStartCombsType, 3, 0);
     FDrawsExclude = new QSpinBox(optionsGroup);
     FDrawsExclude->setObjectName(QStringLiteral("edDrawsExclude"));
     FDrawsExclude->setRange(0, DrawsExcludeMax);
-    options->addWidget(MakeLabel(QStringLiteral("Кол-во тиражей:"), FDrawsExclude), 2, 1);
+    options->addWidget(MakeLabel(Ui("Кол-во тиражей:"), FDrawsExclude), 2, 1);
     options->addWidget(FDrawsExclude, 3, 1);
     FResultCombsMode =
         MakeCombo(optionsGroup, "cbResultCombsMode", ResultCombsModeCount, ResultCombsLongCaption);
     options->addWidget(
-        MakeLabel(QStringLiteral("В случае неоднозначного результата после применения фильтров:"),
-                  FResultCombsMode),
-        4, 0, 1, 2);
+        MakeLabel(Ui("В случае неоднозначного результата после применения фильтров:"), FResultCombsMode), 4,
+        0, 1, 2);
     options->addWidget(FResultCombsMode, 5, 0, 1, 2);
     FClearStakes = MakeCheck(optionsGroup, "cbClearStakes",
-                             "Удалить все ставки перед выполнением (накопление только рейтинга)");
+                             Ui("Удалить все ставки перед выполнением (накопление только рейтинга)"));
     FNewOnly = MakeCheck(optionsGroup, "cbNewOnly",
-                         "Только новые ставки (пропускать те ставки, которые уже есть в списке)");
+                         Ui("Только новые ставки (пропускать те ставки, которые уже есть в списке)"));
     options->addWidget(FClearStakes, 6, 0, 1, 2);
     options->addWidget(FNewOnly, 7, 0, 1, 2);
     options->setColumnStretch(0, 3);
@@ -91,7 +91,7 @@ TFormScript::TFormScript(QWidget* parent, const QString& caption, const TScriptL
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, slot] { EditFilter(slot); });
         const int row = slot - 1;
-        filters->addWidget(MakeLabel(QStringLiteral("Фильтр %1:").arg(slot), edit), row, 0);
+        filters->addWidget(MakeLabel(Ui("Фильтр %1:").arg(slot), edit), row, 0);
         filters->addWidget(edit, row, 1);
         filters->addWidget(button, row, 2);
         FFilters[static_cast<size_t>(row)] = edit;

@@ -13,6 +13,7 @@
 #include "support/count_dialog.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
@@ -26,29 +27,29 @@ TScriptRunCommands::~TScriptRunCommands() = default;
 
 void TScriptRunCommands::CreateActions() {
     TActionRegistry& actions = Host().Actions();
-    const auto add = [&](TActionSpec command, const char* hint) {
+    const auto add = [&](TActionSpec command, const QString& hint) {
         QAction* action = actions.Add(std::move(command));
-        action->setStatusTip(QString::fromUtf8(hint));
+        action->setStatusTip(hint);
         action->setToolTip(action->statusTip());
         return action;
     };
     const auto canStart = [this] { return CanStart(); };
-    QAction* run = add(TActionSpec(QStringLiteral("ScriptRun"), QStringLiteral("Прогноз"), [this] {
-                           Execute(std::nullopt);
-                       })
-                           .EnabledWhen(canStart)
-                           .WithShortcut(Qt::Key_F10),
-                       "Выполнить сценарий для текущего тиража и смещения");
-    QAction* test = add(TActionSpec(QStringLiteral("ScriptTest"), QStringLiteral("Тест"), [this] { Test(); })
+    QAction* run =
+        add(TActionSpec(QStringLiteral("ScriptRun"), Ui("Прогноз"), [this] { Execute(std::nullopt); })
+                .EnabledWhen(canStart)
+                .WithShortcut(Qt::Key_F10),
+            Ui("Выполнить сценарий для текущего тиража и смещения"));
+    QAction* test = add(TActionSpec(QStringLiteral("ScriptTest"), Ui("Тест"), [this] { Test(); })
                             .EnabledWhen(canStart)
                             .WithShortcut(Qt::CTRL | Qt::Key_F10),
-                        "Тестирование сценария на основе результатов предыдуших тиражей");
+                        Ui("Тестирование сценария на основе результатов предыдуших тиражей"));
     // The one command of a run: the busy counter is up all the time it can be used.
-    QAction* stop = add(TActionSpec(QStringLiteral("ScriptStop"), QStringLiteral("Стоп"), [this] { AskStop(); })
-                            .EnabledWhen([this] { return FExecutor->Running() && !FExecutor->StopRequested(); })
-                            .WithShortcut(Qt::CTRL | Qt::Key_X)
-                            .UsableWhileBusy(),
-                        "Остановить выполнение сценария");
+    QAction* stop =
+        add(TActionSpec(QStringLiteral("ScriptStop"), Ui("Стоп"), [this] { AskStop(); })
+                .EnabledWhen([this] { return FExecutor->Running() && !FExecutor->StopRequested(); })
+                .WithShortcut(Qt::CTRL | Qt::Key_X)
+                .UsableWhileBusy(),
+            Ui("Остановить выполнение сценария"));
 
     TMainMenus& menus = Host().Menus();
     menus.AddSeparator(menus::Script);
@@ -85,7 +86,7 @@ void TScriptRunCommands::Execute(std::optional<int> tests) {
 }
 
 bool TScriptRunCommands::AskStop() {
-    if (!AskConfirmation(Host().Window(), QStringLiteral("Остановить выполнение сценария?"))) return false;
+    if (!AskConfirmation(Host().Window(), Ui("Остановить выполнение сценария?"))) return false;
     // The run may have ended while the question was open.
     if (FExecutor->Running()) FExecutor->RequestStop();
     Host().Actions().UpdateAll();

@@ -23,6 +23,7 @@
 #include "support/dialogs.h"
 #include "support/pattern_delegate.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
@@ -47,7 +48,7 @@ QDoubleSpinBox* MakeNumberEdit(QWidget* parent, const QString& name, int decimal
 
 TConfigDialog::TConfigDialog(QWidget* parent, const TConfigData& config) : QDialog(parent), FConfig(config) {
     setObjectName(QStringLiteral("FormConfig"));
-    setWindowTitle(QStringLiteral("Параметры системы"));
+    setWindowTitle(Ui("Параметры системы"));
     auto* sides = new QHBoxLayout;
     sides->addWidget(BuildMatrixSide(), 1);
     sides->addWidget(BuildStakesSide(), 0);
@@ -76,14 +77,14 @@ QWidget* TConfigDialog::BuildMatrixSide() {
     FMatrixRows->setObjectName(QStringLiteral("edMatrixRows"));
     FMatrixRows->setReadOnly(true);
     FMatrixRows->setMaximumWidth(50);
-    sizeRow->addWidget(new QLabel(QStringLiteral("Размер матрицы:"), side));
+    sizeRow->addWidget(new QLabel(Ui("Размер матрицы:"), side));
     sizeRow->addWidget(FMatrixCols);
     sizeRow->addWidget(new QLabel(QStringLiteral("x"), side));
     sizeRow->addWidget(FMatrixRows);
     sizeRow->addStretch(1);
     layout->addLayout(sizeRow);
 
-    layout->addWidget(new QLabel(QStringLiteral("Сегменты матрицы:"), side));
+    layout->addWidget(new QLabel(Ui("Сегменты матрицы:"), side));
     FSegments = new QTableWidget(side);
     FSegments->setObjectName(QStringLiteral("sgSegments"));
     FSegments->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -108,15 +109,15 @@ QWidget* TConfigDialog::BuildStakesSide() {
     FChannelSize->setObjectName(QStringLiteral("edChannelSize"));
     FChannelSize->setRange(MinChannelSize, MaxChannelSize);
     FChannelSize->setValue(std::clamp(FConfig.ChannelSize, MinChannelSize, MaxChannelSize));
-    form->addRow(QStringLiteral("Размер канала:"), FChannelSize);
+    form->addRow(Ui("Размер канала:"), FChannelSize);
     FCost = MakeNumberEdit(side, QStringLiteral("edCost"), 2, 0, MaxMoney, MoneyToFloat(FConfig.Cost));
-    form->addRow(QStringLiteral("Стоимость ставки:"), FCost);
+    form->addRow(Ui("Стоимость ставки:"), FCost);
     layout->addLayout(form);
 
-    layout->addWidget(new QLabel(QStringLiteral("Размеры выигрышей:"), side));
+    layout->addWidget(new QLabel(Ui("Размеры выигрышей:"), side));
     FProfits = new QTableWidget(PrizeTableRows, 2, side);
     FProfits->setObjectName(QStringLiteral("sgProfits"));
-    FProfits->setHorizontalHeaderLabels({QStringLiteral("Совпадений"), QStringLiteral("Сумма выигрыша")});
+    FProfits->setHorizontalHeaderLabels({Ui("Совпадений"), Ui("Сумма выигрыша")});
     FProfits->verticalHeader()->hide();
     FProfits->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     FProfits->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
@@ -137,7 +138,7 @@ QWidget* TConfigDialog::BuildStakesSide() {
                              PrizeTableRows * FProfits->verticalHeader()->defaultSectionSize() + 4);
     layout->addWidget(FProfits);
 
-    auto* group = new QGroupBox(QStringLiteral(" Коэффициенты для поля \"Вес\" "), side);
+    auto* group = new QGroupBox(Ui(" Коэффициенты для поля \"Вес\" "), side);
     auto* cdl = new QFormLayout(group);
     const TCDLCoefficients& c = FConfig.CDL;
     FCdlCount = MakeNumberEdit(group, QStringLiteral("edCDLCount"), 3, -MaxCoefficient, MaxCoefficient,
@@ -146,13 +147,13 @@ QWidget* TConfigDialog::BuildStakesSide() {
                                    MaxCoefficient, static_cast<double>(c.Deviation));
     FCdlLevel = MakeNumberEdit(group, QStringLiteral("edCDLLevel"), 3, -MaxCoefficient, MaxCoefficient,
                                static_cast<double>(c.Level));
-    cdl->addRow(QStringLiteral("Количество:"), FCdlCount);
-    cdl->addRow(QStringLiteral("Отклонение:"), FCdlDeviation);
-    cdl->addRow(QStringLiteral("Глубина:"), FCdlLevel);
-    FCdlPercents = new QCheckBox(QStringLiteral("Использовать значения в %"), group);
+    cdl->addRow(Ui("Количество:"), FCdlCount);
+    cdl->addRow(Ui("Отклонение:"), FCdlDeviation);
+    cdl->addRow(Ui("Глубина:"), FCdlLevel);
+    FCdlPercents = new QCheckBox(Ui("Использовать значения в %"), group);
     FCdlPercents->setObjectName(QStringLiteral("cbCDLPercents"));
     FCdlPercents->setChecked(c.UsePercents);
-    FCdlAbsValues = new QCheckBox(QStringLiteral("Использовать абсолютные значения"), group);
+    FCdlAbsValues = new QCheckBox(Ui("Использовать абсолютные значения"), group);
     FCdlAbsValues->setObjectName(QStringLiteral("cbCDLAbsValues"));
     FCdlAbsValues->setChecked(c.UseAbsValues);
     cdl->addRow(FCdlPercents);

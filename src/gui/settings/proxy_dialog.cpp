@@ -9,18 +9,21 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "support/ui_text.h"
+
 namespace quintela::gui {
 
 TProxyDialog::TProxyDialog(QWidget* parent, const TProxyKeys& keys, bool passwordKept) : QDialog(parent) {
     setObjectName(QStringLiteral("ProxyDialog"));
-    setWindowTitle(QStringLiteral("Параметры proxy-сервера"));
+    setWindowTitle(Ui("Параметры proxy-сервера"));
     auto* layout = new QVBoxLayout(this);
-    static const char* const captions[] = {"Не использовать proxy-сервер",
-                                           "Автоматический поиск сервера (возможны задержки)",
-                                           "Ручной выбор proxy-сервера:"};
+    static const char* const captions[] = {
+        QT_TRANSLATE_NOOP("Quintela", "Не использовать proxy-сервер"),
+        QT_TRANSLATE_NOOP("Quintela", "Автоматический поиск сервера (возможны задержки)"),
+        QT_TRANSLATE_NOOP("Quintela", "Ручной выбор proxy-сервера:")};
     static const char* const names[] = {"rbNoProxy", "rbAutoProxy", "rbManualProxy"};
     for (int i = 0; i < 3; ++i) {
-        FChoices[i] = new QRadioButton(QString::fromUtf8(captions[i]), this);
+        FChoices[i] = new QRadioButton(Ui(captions[i]), this);
         FChoices[i]->setObjectName(QString::fromLatin1(names[i]));
         layout->addWidget(FChoices[i]);
         connect(FChoices[i], &QRadioButton::toggled, this, [this] { UpdateFields(); });
@@ -38,20 +41,20 @@ TProxyDialog::TProxyDialog(QWidget* parent, const TProxyKeys& keys, bool passwor
     FPassword = new QLineEdit(QString::fromStdString(keys.Password), this);
     FPassword->setObjectName(QStringLiteral("edPassword"));
     FPassword->setEchoMode(QLineEdit::Password);
-    fields->addRow(QStringLiteral("Имя или адрес сервера:"), FServer);
-    fields->addRow(QStringLiteral("Порт:"), FPort);
-    fields->addRow(QStringLiteral("Имя пользователя:"), FUser);
-    fields->addRow(QStringLiteral("Пароль:"), FPassword);
+    fields->addRow(Ui("Имя или адрес сервера:"), FServer);
+    fields->addRow(Ui("Порт:"), FPort);
+    fields->addRow(Ui("Имя пользователя:"), FUser);
+    fields->addRow(Ui("Пароль:"), FPassword);
     layout->addLayout(fields);
-    FSessionNote = new QLabel(QStringLiteral("Хранилище паролей недоступно: пароль будет храниться только до "
-                                             "завершения программы."),
+    FSessionNote = new QLabel(Ui("Хранилище паролей недоступно: пароль будет храниться только до "
+                                 "завершения программы."),
                               this);
     FSessionNote->setObjectName(QStringLiteral("lbPasswordSession"));
     FSessionNote->setWordWrap(true);
     FSessionNote->setVisible(!passwordKept);
     layout->addWidget(FSessionNote);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(Ui("Отмена"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

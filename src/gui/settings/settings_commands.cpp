@@ -13,6 +13,7 @@
 #include "settings/shredding_dialog.h"
 #include "support/action_registry.h"
 #include "support/dialogs.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
@@ -25,39 +26,43 @@ void TSettingsCommands::CreateActions() {
     TActionRegistry& actions = Host().Actions();
     TMainMenus& menus = Host().Menus();
 
-    menus.Add(menus::File, actions.Add(TActionSpec("EditConfig", "Параметры", [this] { EditConfig(); })));
+    menus.Add(menus::File, actions.Add(TActionSpec("EditConfig", Ui("Параметры"), [this] { EditConfig(); })));
     menus.Add(menus::File,
-              actions.Add(TActionSpec("EditShredding", "Формулы шинковки", [this] { EditShredding(); })));
+              actions.Add(TActionSpec("EditShredding", Ui("Формулы шинковки"), [this] { EditShredding(); })));
     menus.AddSeparator(menus::File);
-    menus.Add(menus::File, actions.Add(TActionSpec("ExitProgram", "Выход", [this] {
+    menus.Add(menus::File, actions.Add(TActionSpec("ExitProgram", Ui("Выход"), [this] {
                                            Host().Window()->close();
                                        }).WithShortcut(QKeySequence(Qt::ALT | Qt::Key_F4))));
 
     TDrawsArchive& archive = Host().Engine().Archive();
+    menus.Add(
+        menus::View,
+        actions.Add(TActionSpec("ViewColorDraws", Ui("Выделять каналы в списке тиражей"), [this, &archive] {
+                        archive.SetColorDraws(!archive.ColorDraws());
+                        Host().WriteLayoutBool(keys::ColorDraws.Name, archive.ColorDraws());
+                        Host().RepaintViews();
+                    }).CheckedWhen([&archive] { return archive.ColorDraws(); })));
     menus.Add(menus::View,
-              actions.Add(TActionSpec("ViewColorDraws", "Выделять каналы в списке тиражей", [this, &archive] {
-                              archive.SetColorDraws(!archive.ColorDraws());
-                              Host().WriteLayoutBool(keys::ColorDraws.Name, archive.ColorDraws());
-                              Host().RepaintViews();
-                          }).CheckedWhen([&archive] { return archive.ColorDraws(); })));
-    menus.Add(menus::View,
-              actions.Add(LayoutSwitch(Host(), "ViewColorCombs", "Выделять каналы в списке комбинаций",
+              actions.Add(LayoutSwitch(Host(), "ViewColorCombs", Ui("Выделять каналы в списке комбинаций"),
                                        keys::ColorCombs)));
-    menus.Add(menus::Service, actions.Add(LayoutSwitch(Host(), "AutoSelfUpdate", "Автоматическое обновление",
-                                                       keys::AutoUpdates)));
+    menus.Add(menus::Service, actions.Add(LayoutSwitch(Host(), "AutoSelfUpdate",
+                                                       Ui("Автоматическое обновление"), keys::AutoUpdates)));
 
-    static const char* const captions[] = {"По запросу (по умолчанию)", "Автоматически", "Отключено"};
+    static const char* const captions[] = {QT_TRANSLATE_NOOP("Quintela", "По запросу (по умолчанию)"),
+                                           QT_TRANSLATE_NOOP("Quintela", "Автоматически"),
+                                           QT_TRANSLATE_NOOP("Quintela", "Отключено")};
     for (int mode = 0; mode < 3; ++mode) {
         const auto current = [this] {
             return Host().ReadLayoutInt(keys::DownloadDrawsOnStart.Name, keys::DownloadDrawsOnStart.Default);
         };
         menus.Add(
             DownloadMenu,
-            actions.Add(TActionSpec(QStringLiteral("AutoDownload%1").arg(mode), captions[mode], [this, mode] {
-                            Host().WriteLayoutInt(keys::DownloadDrawsOnStart.Name, mode);
-                        }).CheckedWhen([current, mode] {
-                              return current() == mode;
-                          }).InRadioGroup(QStringLiteral("AutoDownload"))));
+            actions.Add(
+                TActionSpec(QStringLiteral("AutoDownload%1").arg(mode), Ui(captions[mode]), [this, mode] {
+                    Host().WriteLayoutInt(keys::DownloadDrawsOnStart.Name, mode);
+                }).CheckedWhen([current, mode] {
+                      return current() == mode;
+                  }).InRadioGroup(QStringLiteral("AutoDownload"))));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "app/shredding_apply.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
@@ -24,19 +25,19 @@ constexpr int MaxDigits = 5;
 
 TShreddingDialog::TShreddingDialog(QWidget* parent, const TShreddingSettings& settings) : QDialog(parent) {
     setObjectName(QStringLiteral("FormShredding"));
-    setWindowTitle(QStringLiteral("Методы шинковки"));
+    setWindowTitle(Ui("Методы шинковки"));
     auto* grid = new QGridLayout;
     for (int i = 0; i < FormulaCount; ++i) {
         const TShreddingFormula& formula = settings.Formulas[static_cast<size_t>(i)];
-        auto* label = new QLabel(QStringLiteral("Формула %1:").arg(i + 1), this);
+        auto* label = new QLabel(Ui("Формула %1:").arg(i + 1), this);
         auto* edit = new QLineEdit(ToQ(formula.Formula), this);
         edit->setObjectName(QStringLiteral("edFormula%1").arg(i + 1));
-        edit->setToolTip(QStringLiteral("Используемая формула"));
+        edit->setToolTip(Ui("Используемая формула"));
         edit->setMinimumWidth(320);
         label->setBuddy(edit);
         auto* digits = new QSpinBox(this);
         digits->setObjectName(QStringLiteral("edDigits%1").arg(i + 1));
-        digits->setToolTip(QStringLiteral("Количество используемых знаков после запятой"));
+        digits->setToolTip(Ui("Количество используемых знаков после запятой"));
         digits->setRange(MinDigits, MaxDigits);
         digits->setValue(std::clamp(static_cast<int>(formula.Digits), MinDigits, MaxDigits));
         grid->addWidget(label, i, 0);
@@ -47,9 +48,9 @@ TShreddingDialog::TShreddingDialog(QWidget* parent, const TShreddingSettings& se
     }
     grid->setColumnStretch(1, 1);
 
-    auto* variables = new QLabel(QStringLiteral("Используемые переменные:\n"
-                                                "n1, n2, n3, ..., nX - числа текущего тиража\n"
-                                                "p1, p2, p3, ..., pX - числа предыдущего тиража"),
+    auto* variables = new QLabel(Ui("Используемые переменные:\n"
+                                    "n1, n2, n3, ..., nX - числа текущего тиража\n"
+                                    "p1, p2, p3, ..., pX - числа предыдущего тиража"),
                                  this);
     variables->setObjectName(QStringLiteral("lbVariables"));
 

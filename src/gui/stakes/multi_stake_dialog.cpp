@@ -10,16 +10,17 @@
 #include "stakes/stake_dialog_fields.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
 TMultiStakeDialog::TMultiStakeDialog(QWidget* parent, int draw, int draws, const QString& comment)
     : QDialog(parent) {
     setObjectName(QStringLiteral("FormMultiStake"));
-    setWindowTitle(QStringLiteral("Добавление мультиставки"));
+    setWindowTitle(Ui("Добавление мультиставки"));
 
     auto* form = new QFormLayout;
-    FDraw = AddDrawField(*form, this, draw, QStringLiteral("Номер тиража"));
+    FDraw = AddDrawField(*form, this, draw, Ui("Номер тиража"));
     FDraws = AddDrawsField(*form, this, draws, QString());
     FComment = AddCommentField(*form, this, comment, QString());
 

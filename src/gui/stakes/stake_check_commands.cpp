@@ -14,6 +14,7 @@
 #include "support/action_registry.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
@@ -26,24 +27,24 @@ void TStakeCheckCommands::CreateActions() {
     TMainMenus& menus = Host().Menus();
     const auto hasStakes = [this] { return HasStakes(); };
 
-    menus.Add(menus::Stakes, actions.Add(TActionSpec("StakesCheckManual", "Проверить ставки", [this] {
+    menus.Add(menus::Stakes, actions.Add(TActionSpec("StakesCheckManual", Ui("Проверить ставки"), [this] {
                                              CheckStakes();
                                          }).EnabledWhen(hasStakes)));
     menus.AddSeparator(menus::Stakes);
     // The engine reads the logs flag from the layout file as it checks.
     menus.Add(menus::Stakes,
-              actions.Add(LayoutSwitch(Host(), "LogStakes", "Журналы ставок", keys::StakesLogEnabled)));
-    menus.Add(menus::Stakes, actions.Add(TActionSpec("LogStakesDelete", "Удалить журналы ставок",
+              actions.Add(LayoutSwitch(Host(), "LogStakes", Ui("Журналы ставок"), keys::StakesLogEnabled)));
+    menus.Add(menus::Stakes, actions.Add(TActionSpec("LogStakesDelete", Ui("Удалить журналы ставок"),
                                                      [this] { DeleteLogs(); })));
     menus.AddSeparator(menus::Stakes);
     menus.Add(menus::Stakes, actions.Add(LayoutSwitch(Host(), "StakesCheckLine",
-                                                      "Проверять ставки после каждой строки сценария",
+                                                      Ui("Проверять ставки после каждой строки сценария"),
                                                       keys::StakesCheckOnLine)));
     menus.AddSeparator(menus::Stakes);
-    QAction* graph = actions.Add(TActionSpec("StakesGraphDraws", "Суммарный профит по тиражам", [this] {
+    QAction* graph = actions.Add(TActionSpec("StakesGraphDraws", Ui("Суммарный профит по тиражам"), [this] {
                                      ShowProfitGraph();
                                  }).EnabledWhen(hasStakes));
-    graph->setStatusTip(QString::fromUtf8(ProfitGraphCaption));
+    graph->setStatusTip(Ui(ProfitGraphCaption));
     menus.Add(menus::Stakes, graph);
 }
 
@@ -69,7 +70,7 @@ void TStakeCheckCommands::ShowProfitGraph() {
         return;
     }
     TFormGraph form(Host().Window(), &engine.Layout());
-    form.setWindowTitle(QString::fromUtf8(ProfitGraphCaption));
+    form.setWindowTitle(Ui(ProfitGraphCaption));
     form.SetModel(std::move(model));
     form.ShowModal();
 }

@@ -2,6 +2,7 @@
 // deletion, checking after each scenario line, and the graph of the total profit by draw.
 #pragma once
 #include "app/main_part.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
@@ -11,7 +12,8 @@ class TStakeCheckCommands : public TMainPart {
 
     void CreateActions() override;
 
-    static constexpr const char* ProfitGraphCaption = "График суммарного профита ставок по тиражам";
+    static constexpr const char* ProfitGraphCaption =
+        QT_TRANSLATE_NOOP("Quintela", "График суммарного профита ставок по тиражам");
 
   private:
     bool HasStakes() const;

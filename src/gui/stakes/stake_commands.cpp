@@ -24,6 +24,7 @@
 #include "support/delete_question.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 #include "support/virtual_list_view.h"
 
 namespace quintela::gui {
@@ -32,7 +33,7 @@ namespace {
 
 namespace keys = main_window_keys;
 
-constexpr const char* DeletingStatus = "Удаление ставок...";
+QString DeletingStatus() { return Ui("Удаление ставок..."); }
 
 }  // namespace
 
@@ -54,37 +55,37 @@ void TStakeCommands::CreateActions() {
     const auto open = [this] { return StakesOpen(); };
     const auto hasStakes = [this] { return HasStakes(); };
 
-    QAction* add = actions.Add(TActionSpec("StakeAdd", "Сделать ставку", [this] { AddFirstSelected(); })
+    QAction* add = actions.Add(TActionSpec("StakeAdd", Ui("Сделать ставку"), [this] { AddFirstSelected(); })
                                    .EnabledWhen(open)
                                    .WithShortcut(QKeySequence(Qt::Key_F9)));
-    QAction* random = actions.Add(TActionSpec("StakeAddRandom", "Сделать случайную ставку", [this] {
+    QAction* random = actions.Add(TActionSpec("StakeAddRandom", Ui("Сделать случайную ставку"), [this] {
                                       AddRandom();
                                   }).EnabledWhen([this] {
                                         return HasCombs() && StakesOpen();
                                     }).WithShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F9)));
     QAction* selected =
-        actions.Add(TActionSpec("StakeAddSelected", "Сделать ставки для выделенных комбинаций", [this] {
+        actions.Add(TActionSpec("StakeAddSelected", Ui("Сделать ставки для выделенных комбинаций"), [this] {
                         AddMany(false);
                     }).EnabledWhen([this] {
                           return SelectedCombsCount(Host()) > 0 && StakesOpen();
                       }).WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_F9)));
-    QAction* all = actions.Add(TActionSpec("StakeAddAll", "Сделать ставки для всех комбинаций", [this] {
+    QAction* all = actions.Add(TActionSpec("StakeAddAll", Ui("Сделать ставки для всех комбинаций"), [this] {
                                    AddMany(true);
                                }).EnabledWhen([this] {
                                      return HasCombs() && StakesOpen();
                                  }).WithShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9)));
     QAction* del =
-        actions.Add(TActionSpec("StakeDel", "Удалить ставку", [this] { DeleteSelected(); })
+        actions.Add(TActionSpec("StakeDel", Ui("Удалить ставку"), [this] { DeleteSelected(); })
                         .EnabledWhen([this] { return HasStakes() && FPage.Grid()->SelectedRow() >= 0; })
                         .OnPage(FPage.Widget())
                         .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete)));
-    QAction* filter = actions.Add(TActionSpec("StakeFilter", "Удалить по условию", [this] {
+    QAction* filter = actions.Add(TActionSpec("StakeFilter", Ui("Удалить по условию"), [this] {
                                       DeleteByCondition();
                                   }).EnabledWhen(hasStakes));
     QAction* clear = actions.Add(
-        TActionSpec("StakeClear", "Удалить все ставки", [this] { DeleteAll(); }).EnabledWhen(hasStakes));
-    QAction* scroll = actions.Add(LayoutSwitch(Host(), "StakesScroll", "Прокручивать список при добавлении",
-                                               keys::StakesScrollEnabled));
+        TActionSpec("StakeClear", Ui("Удалить все ставки"), [this] { DeleteAll(); }).EnabledWhen(hasStakes));
+    QAction* scroll = actions.Add(LayoutSwitch(
+        Host(), "StakesScroll", Ui("Прокручивать список при добавлении"), keys::StakesScrollEnabled));
 
     for (QAction* a : {add, random, selected, all}) menus.Add(menus::Stakes, a);
     menus.AddSeparator(menus::Stakes);
@@ -92,8 +93,9 @@ void TStakeCommands::CreateActions() {
     menus.AddSeparator(menus::Stakes);
     menus.Add(menus::Stakes, scroll);
     menus.AddSeparator(menus::Stakes);
-    menus.Add(menus::Stakes, AddSpreadsheetExportAction(Host(), "StakesXlsExport", "Экспорт ставок в Microsoft Excel",
-                                                        *FPage.Grid(), FPage.Caption(), hasStakes));
+    menus.Add(menus::Stakes,
+              AddSpreadsheetExportAction(Host(), "StakesXlsExport", Ui("Экспорт ставок в Microsoft Excel"),
+                                         *FPage.Grid(), FPage.Caption(), hasStakes));
     menus.AddToToolBar(add);
     menus.AddToToolBar(nullptr);
 }
@@ -131,17 +133,17 @@ void TStakeCommands::AddMany(bool all) {
     if (ExecModal(dialog) != QDialog::Accepted) return;
     const TBulkStakes bulk{dialog.Draw(), dialog.Draws(), dialog.Comment()};
 
-    TBusyScope busy(engine.Busy(), engine.Port(), "Создание ставок...");
+    TBusyScope busy(engine.Busy(), engine.Port(), FromQ(Ui("Создание ставок...")));
     bool made = false;
     if (all) {
         const TCombStore& combs = engine.Combs();
-        TBulkStakeView view(Host(), "Создание ставок...", combs.CombsCount());
+        TBulkStakeView view(Host(), FromQ(Ui("Создание ставок...")), combs.CombsCount());
         made = AddStakesForCombs(
             engine, bulk, combs.CombsCount(), [&combs](size_t i) { return combs.Comb(i); },
             [&view](size_t done) { view.Appended(done); });
     } else {
         const std::vector<TSelectedComb> selected = SelectedCombs(Host());
-        TBulkStakeView view(Host(), "Создание ставок...", selected.size());
+        TBulkStakeView view(Host(), FromQ(Ui("Создание ставок...")), selected.size());
         made = AddStakesForCombs(
             engine, bulk, selected.size(), [&selected](size_t i) { return selected[i].Comb; },
             [&view](size_t done) { view.Appended(done); });
@@ -157,7 +159,7 @@ void TStakeCommands::DeleteSelected() {
     const int64_t last = rows.back() + 1;
     if (!AskDeleteRecords(Host().Window(), last - first + 1)) return;
     TEngine& engine = Host().Engine();
-    TBusyScope busy(engine.Busy(), engine.Port(), DeletingStatus);
+    TBusyScope busy(engine.Busy(), engine.Port(), FromQ(DeletingStatus()));
     if (engine.Stakes().DeleteRows(first, last)) {
         CheckAllStakes(engine);
         Host().RefreshStakesGrid(true, false);
@@ -169,7 +171,7 @@ void TStakeCommands::DeleteByCondition() {
     TStakeFilterDialog dialog(Host().Window());
     if (ExecModal(dialog) != QDialog::Accepted) return;
     TEngine& engine = Host().Engine();
-    TBusyScope busy(engine.Busy(), engine.Port(), DeletingStatus);
+    TBusyScope busy(engine.Busy(), engine.Port(), FromQ(DeletingStatus()));
     if (engine.Stakes().DeleteByMatches(dialog.Condition(), dialog.Matches())) {
         CheckAllStakes(engine);
         Host().RefreshStakesGrid(true, false);
@@ -180,7 +182,7 @@ void TStakeCommands::DeleteByCondition() {
 void TStakeCommands::DeleteAll() {
     TEngine& engine = Host().Engine();
     if (!AskDeleteRecords(Host().Window(), engine.Stakes().RecordCount())) return;
-    TBusyScope busy(engine.Busy(), engine.Port(), DeletingStatus);
+    TBusyScope busy(engine.Busy(), engine.Port(), FromQ(DeletingStatus()));
     engine.Stakes().Clear();
     Host().RefreshStakesGrid(true, false);
     Host().NotifyStakesCleared();

@@ -12,33 +12,33 @@
 #include "stakes/stake_text.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
 namespace {
-const QString NumbersHint = QStringLiteral("Введите числа, разделенные точкой с запятой или запятой");
+QString NumbersHint() { return Ui("Введите числа, разделенные точкой с запятой или запятой"); }
 }  // namespace
 
 TStakeDialog::TStakeDialog(QWidget* parent, const TStakeRecord& stake, int draws)
     : QDialog(parent), FResult(stake) {
     setObjectName(QStringLiteral("FormStake"));
-    setWindowTitle(QStringLiteral("Добавление ставки"));
+    setWindowTitle(Ui("Добавление ставки"));
 
     auto* form = new QFormLayout;
-    FDraw = AddDrawField(*form, this, stake.Draw, QStringLiteral("Номер первого тиража"));
-    FDraws = AddDrawsField(
-        *form, this, draws,
-        QStringLiteral("Количество тиражей, на которые нужно сделать ставку (начиная с указанного)"));
+    FDraw = AddDrawField(*form, this, stake.Draw, Ui("Номер первого тиража"));
+    FDraws = AddDrawsField(*form, this, draws,
+                           Ui("Количество тиражей, на которые нужно сделать ставку (начиная с указанного)"));
     FNumbers = new QLineEdit(ToQ(NumberSetToText(stake.Numbers, ";")), this);
     FNumbers->setObjectName(QStringLiteral("edStake"));
-    FNumbers->setToolTip(NumbersHint);
-    form->addRow(QStringLiteral("Ставка:"), FNumbers);
+    FNumbers->setToolTip(NumbersHint());
+    form->addRow(Ui("Ставка:"), FNumbers);
     FSum = new QLineEdit(this);
     FSum->setObjectName(QStringLiteral("edSum"));
     FSum->setReadOnly(true);
-    FSum->setToolTip(QStringLiteral("Сумма введенных чисел"));
-    form->addRow(QStringLiteral("Сумма:"), FSum);
-    FComment = AddCommentField(*form, this, ToQ(StakeComment(stake)), QStringLiteral("Комментарий к ставке"));
+    FSum->setToolTip(Ui("Сумма введенных чисел"));
+    form->addRow(Ui("Сумма:"), FSum);
+    FComment = AddCommentField(*form, this, ToQ(StakeComment(stake)), Ui("Комментарий к ставке"));
 
     auto* buttons = MakeOkCancelButtons(this);
     FOk = buttons->button(QDialogButtonBox::Ok);
@@ -61,7 +61,7 @@ void TStakeDialog::ShowSum() { FSum->setText(QString::number(StakeNumbersSum(Fro
 void TStakeDialog::TryAccept() {
     const std::optional<TNumberSet> numbers = ParseStakeNumbers(FromQ(FNumbers->text()));
     if (!numbers) {
-        ShowErrorBox(this, QStringLiteral("Введена некорректная комбинация!"));
+        ShowErrorBox(this, Ui("Введена некорректная комбинация!"));
         FNumbers->setFocus();
         return;
     }

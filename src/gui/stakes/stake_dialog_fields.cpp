@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "support/dialogs.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
@@ -26,13 +27,13 @@ QSpinBox* AddSpin(QFormLayout& form, QWidget* parent, const QString& name, const
 }  // namespace
 
 QSpinBox* AddDrawField(QFormLayout& form, QWidget* parent, int draw, const QString& hint) {
-    return AddSpin(form, parent, QStringLiteral("edDraw"), QStringLiteral("Номер тиража:"),
+    return AddSpin(form, parent, QStringLiteral("edDraw"), Ui("Номер тиража:"),
                    std::numeric_limits<int>::max(), draw, hint);
 }
 
 QSpinBox* AddDrawsField(QFormLayout& form, QWidget* parent, int draws, const QString& hint) {
-    return AddSpin(form, parent, QStringLiteral("edDrawsCount"), QStringLiteral("Кол-во тиражей:"),
-                   StakeMaxDraws, draws, hint);
+    return AddSpin(form, parent, QStringLiteral("edDrawsCount"), Ui("Кол-во тиражей:"), StakeMaxDraws, draws,
+                   hint);
 }
 
 QLineEdit* AddCommentField(QFormLayout& form, QWidget* parent, const QString& comment, const QString& hint) {
@@ -41,13 +42,13 @@ QLineEdit* AddCommentField(QFormLayout& form, QWidget* parent, const QString& co
     edit->setMaxLength(StakeCommentMaxLength);
     edit->setText(comment);
     if (!hint.isEmpty()) edit->setToolTip(hint);
-    form.addRow(QStringLiteral("Комментарий к ставке:"), edit);
+    form.addRow(Ui("Комментарий к ставке:"), edit);
     return edit;
 }
 
 bool CheckCommentGiven(QWidget* dialog, QLineEdit* comment) {
     if (!comment->text().isEmpty()) return true;
-    ShowErrorBox(dialog, QStringLiteral("Необходимо ввести комментарий!"));
+    ShowErrorBox(dialog, Ui("Необходимо ввести комментарий!"));
     comment->setFocus();
     return false;
 }

@@ -10,22 +10,25 @@
 
 #include "core/records.h"
 #include "support/dialogs.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
 namespace {
 // In the order of TMatchCondition.
-const char* const ConditionCaptions[] = {"Равно [ = ]", "Более [ > ]", "Не менее [ >= ]", "Менее [ < ]",
-                                         "Не более [ <= ]"};
+const char* const ConditionCaptions[] = {
+    QT_TRANSLATE_NOOP("Quintela", "Равно [ = ]"), QT_TRANSLATE_NOOP("Quintela", "Более [ > ]"),
+    QT_TRANSLATE_NOOP("Quintela", "Не менее [ >= ]"), QT_TRANSLATE_NOOP("Quintela", "Менее [ < ]"),
+    QT_TRANSLATE_NOOP("Quintela", "Не более [ <= ]")};
 }  // namespace
 
 TStakeFilterDialog::TStakeFilterDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormStakeFilter"));
-    setWindowTitle(QStringLiteral("Удаление по условию"));
+    setWindowTitle(Ui("Удаление по условию"));
 
     FCondition = new QComboBox(this);
     FCondition->setObjectName(QStringLiteral("cbCondition"));
-    for (const char* caption : ConditionCaptions) FCondition->addItem(QString::fromUtf8(caption));
+    for (const char* caption : ConditionCaptions) FCondition->addItem(Ui(caption));
     FCondition->setCurrentIndex(0);
     FMatches = new QSpinBox(this);
     FMatches->setObjectName(QStringLiteral("edMatches"));
@@ -33,12 +36,12 @@ TStakeFilterDialog::TStakeFilterDialog(QWidget* parent) : QDialog(parent) {
     FMatches->setValue(0);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Выберите условие:"), FCondition);
-    form->addRow(QStringLiteral("Количество совпадений"), FMatches);
+    form->addRow(Ui("Выберите условие:"), FCondition);
+    form->addRow(Ui("Количество совпадений"), FMatches);
 
     auto* buttons = MakeOkCancelButtons(this);
     FOk = buttons->button(QDialogButtonBox::Ok);
-    FOk->setToolTip(QStringLiteral("Удалить ставки"));
+    FOk->setToolTip(Ui("Удалить ставки"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

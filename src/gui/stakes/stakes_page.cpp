@@ -8,12 +8,13 @@
 #include "stakes/stakes_grid_model.h"
 #include "stakes/stakes_grid_refresh.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 #include "support/virtual_list_view.h"
 
 namespace quintela::gui {
 
 TStakesPage::TStakesPage(TPageHost& host)
-    : TMainPage(host, TPageSide::Right, QStringLiteral("tsStakes"), QStringLiteral("Ставки")) {
+    : TMainPage(host, TPageSide::Right, QStringLiteral("tsStakes"), Ui("Ставки")) {
     QWidget* page = Widget();
     FModel = new TStakesGridModel(Stakes(), page);
     FGrid = new TVirtualListView(QStringLiteral("sgStakes"), FModel, true, page);

@@ -5,6 +5,8 @@
 #include "stats/filter_help_window.h"
 #include "stats/form_manager.h"
 #include "support/dialogs.h"
+#include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
@@ -14,7 +16,7 @@ TFavouritesCommands::TFavouritesCommands(TPageHost& host, std::function<void(boo
 void TFavouritesCommands::SaveAndRefill() {
     TEngine& engine = FHost.Engine();
     {
-        TBusyScope busy(engine.Busy(), engine.Port(), "Подождите пожалуйста...");
+        TBusyScope busy(engine.Busy(), engine.Port(), FromQ(Ui("Подождите пожалуйста...")));
         engine.Stats().SaveNames(engine.NamesFile(), true, false);
         FFillLists(true, false);
     }
@@ -29,8 +31,7 @@ void TFavouritesCommands::Manage() {
 }
 
 void TFavouritesCommands::Reset() {
-    if (!AskConfirmation(FHost.Window(),
-                         QStringLiteral("Вы действительно хотите сбросить список избранных фильтров?")))
+    if (!AskConfirmation(FHost.Window(), Ui("Вы действительно хотите сбросить список избранных фильтров?")))
         return;
     FHost.Engine().Stats().SetAllFavourites();
     SaveAndRefill();

@@ -6,12 +6,13 @@
 #include <QVBoxLayout>
 
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
 TFormFilterHelp::TFormFilterHelp(QWidget* parent, const TMethodDescription& description) : QDialog(parent) {
     setObjectName(QStringLiteral("FormFilterHelp"));
-    setWindowTitle(QStringLiteral("Описание методики расчета"));
+    setWindowTitle(Ui("Описание методики расчета"));
     FBrowser = new QTextBrowser(this);
     FBrowser->setObjectName(QStringLiteral("wbHelp"));
     FBrowser->setOpenExternalLinks(true);

@@ -22,6 +22,7 @@
 #include "support/action_registry.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
@@ -31,7 +32,7 @@ constexpr int GroupRole = Qt::UserRole;
 constexpr int MethodRole = Qt::UserRole + 1;
 constexpr int MarkedRole = Qt::UserRole + 2;
 
-const QString NamesFilter = QStringLiteral("Наименования фильтров (*.flt)");
+QString NamesFilter() { return Ui("Наименования фильтров (*.flt)"); }
 
 // The check box picture of the style, ticked or not.
 QIcon MarkIcon(const QStyle& style, bool marked) {
@@ -53,7 +54,7 @@ QString PathText(const std::filesystem::path& path) { return QString::fromStdStr
 TFormManager::TFormManager(QWidget* parent, TEngine& engine)
     : QDialog(parent), FEngine(engine), FEditor(engine.Stats()) {
     setObjectName(QStringLiteral("FormManager"));
-    setWindowTitle(QStringLiteral("Менеджер избранных методов расчета статистики"));
+    setWindowTitle(Ui("Менеджер избранных методов расчета статистики"));
     FGroupIcon = style()->standardIcon(QStyle::SP_DirIcon);
     FMarkedIcon = MarkIcon(*style(), true);
     FUnmarkedIcon = MarkIcon(*style(), false);
@@ -65,13 +66,12 @@ TFormManager::TFormManager(QWidget* parent, TEngine& engine)
     FTree->setColumnCount(1);
     FTree->setSelectionMode(QAbstractItemView::SingleSelection);
     FTree->setExpandsOnDoubleClick(false);
-    FOrdered = new QCheckBox(QStringLiteral("Сортировать списки по названию метода"), this);
+    FOrdered = new QCheckBox(Ui("Сортировать списки по названию метода"), this);
     FOrdered->setObjectName(QStringLiteral("cbOrdered"));
     FShowGroupName =
-        new QCheckBox(QStringLiteral("Отображать идентификатор группы { xxx } перед названием метода"), this);
+        new QCheckBox(Ui("Отображать идентификатор группы { xxx } перед названием метода"), this);
     FShowGroupName->setObjectName(QStringLiteral("cbShowGroupName"));
-    FShowMethodFlags =
-        new QCheckBox(QStringLiteral("Отображать особенности метода [ YYY ] после названия метода"), this);
+    FShowMethodFlags = new QCheckBox(Ui("Отображать особенности метода [ YYY ] после названия метода"), this);
     FShowMethodFlags->setObjectName(QStringLiteral("cbShowMethodFlags"));
     FCount = new QLabel(this);
     FCount->setObjectName(QStringLiteral("lblCount"));
@@ -122,8 +122,8 @@ TFormManager::TFormManager(QWidget* parent, TEngine& engine)
     connect(space, &QShortcut::activated, this, [this] { ToggleItem(FTree->currentItem()); });
 
     {
-        TBusyScope busy(FEngine.Busy(), FEngine.Port(), "Подождите пожалуйста...");
-        FCount->setText(QStringLiteral("всего %1 методов").arg(FEngine.Stats().Count()));
+        TBusyScope busy(FEngine.Busy(), FEngine.Port(), FromQ(Ui("Подождите пожалуйста...")));
+        FCount->setText(Ui("всего %1 методов").arg(FEngine.Stats().Count()));
         FillTree();
         const TListOptions& options = FEditor.Options();
         FOrdered->setChecked(options.Ordered);
@@ -139,26 +139,27 @@ void TFormManager::CreateActions() {
     const auto hasNodes = [this] { return !FEditor.Empty(); };
     const auto hasNode = [this] { return Selected().Group >= 0; };
     const auto hasMethod = [this] { return Selected().Method >= 0; };
-    FActions->Add(TActionSpec("CheckNone", "Сбросить все", [this] {
+    FActions->Add(TActionSpec("CheckNone", Ui("Сбросить все"), [this] {
                       FEditor.MarkAll(false);
                       FillTree();
                   }).EnabledWhen(hasNodes));
-    FActions->Add(TActionSpec("CheckAll", "Выбрать все", [this] {
+    FActions->Add(TActionSpec("CheckAll", Ui("Выбрать все"), [this] {
                       FEditor.MarkAll(true);
                       FillTree();
                   }).EnabledWhen(hasNodes));
-    FActions->Add(TActionSpec("GroupNone", "Сбросить группу", [this] {
+    FActions->Add(TActionSpec("GroupNone", Ui("Сбросить группу"), [this] {
                       MarkSelectedGroup(false);
                   }).EnabledWhen(hasNode));
+    FActions->Add(TActionSpec("GroupAll", Ui("Выбрать группу"), [this] {
+                      MarkSelectedGroup(true);
+                  }).EnabledWhen(hasNode));
     FActions->Add(
-        TActionSpec("GroupAll", "Выбрать группу", [this] { MarkSelectedGroup(true); }).EnabledWhen(hasNode));
+        TActionSpec("Rename", Ui("Переименовать"), [this] { RenameSelected(); }).EnabledWhen(hasMethod));
     FActions->Add(
-        TActionSpec("Rename", "Переименовать", [this] { RenameSelected(); }).EnabledWhen(hasMethod));
-    FActions->Add(
-        TActionSpec("ResetName", "Вернуть", [this] { ResetSelectedName(); }).EnabledWhen(hasMethod));
-    FActions->Add(TActionSpec("Info", "Описание", [this] { ShowSelectedInfo(); }).EnabledWhen(hasMethod));
-    FActions->Add(TActionSpec("NamesImport", "Импорт названий", [this] { ImportNames(); }));
-    FActions->Add(TActionSpec("NamesExport", "Экспорт названий", [this] { ExportNames(); }));
+        TActionSpec("ResetName", Ui("Вернуть"), [this] { ResetSelectedName(); }).EnabledWhen(hasMethod));
+    FActions->Add(TActionSpec("Info", Ui("Описание"), [this] { ShowSelectedInfo(); }).EnabledWhen(hasMethod));
+    FActions->Add(TActionSpec("NamesImport", Ui("Импорт названий"), [this] { ImportNames(); }));
+    FActions->Add(TActionSpec("NamesExport", Ui("Экспорт названий"), [this] { ExportNames(); }));
 }
 
 // The tree mirrors the editor; the selected node stays selected.
@@ -240,8 +241,8 @@ void TFormManager::RenameSelected() {
     const TNodeRef ref = Selected();
     if (ref.Method < 0) return;
     QInputDialog input(this);
-    input.setWindowTitle(QStringLiteral("Переименование"));
-    input.setLabelText(QStringLiteral("Введите наименование фильтра:"));
+    input.setWindowTitle(Ui("Переименование"));
+    input.setLabelText(Ui("Введите наименование фильтра:"));
     input.setTextValue(ToQ(FEditor.Node(ref.Group, ref.Method).Name));
     input.resize(480, input.sizeHint().height());
     if (ExecModal(input) != QDialog::Accepted) return;
@@ -265,15 +266,15 @@ void TFormManager::ShowSelectedInfo() {
 
 void TFormManager::ImportNames() {
     const QString file =
-        AskOpenFileName(this, QStringLiteral("Импорт названий"), NamesFilter, PathText(FEngine.ProgramDir()));
+        AskOpenFileName(this, Ui("Импорт названий"), NamesFilter(), PathText(FEngine.ProgramDir()));
     if (file.isEmpty()) return;
     FEditor.ImportNames(file.toStdString());
     FillTree();
 }
 
 void TFormManager::ExportNames() {
-    const QString file = AskSaveFileName(this, QStringLiteral("Экспорт названий"), NamesFilter,
-                                         QStringLiteral("flt"), PathText(FEngine.ProgramDir()));
+    const QString file = AskSaveFileName(this, Ui("Экспорт названий"), NamesFilter(), QStringLiteral("flt"),
+                                         PathText(FEngine.ProgramDir()));
     if (file.isEmpty()) return;
     FEditor.ExportNames(file.toStdString(), FEngine.NamesFile());
 }

@@ -31,6 +31,7 @@
 #include "support/eliding_combo_box.h"
 #include "support/enter_key_filter.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 #include "support/virtual_list_view.h"
 
 namespace quintela::gui {
@@ -40,14 +41,14 @@ namespace {
 namespace keys = main_window_keys;
 
 constexpr int DesignedChartHeight = 300;  // room for vertical value labels
-const QString LengthHint = QStringLiteral("Количество тиражей, использующихся для расчета статистики");
+QString LengthHint() { return Ui("Количество тиражей, использующихся для расчета статистики"); }
 
 QString Key(const char* name) { return QString::fromLatin1(name); }
 
 }  // namespace
 
 TStatsPage::TStatsPage(TPageHost& host)
-    : TMainPage(host, TPageSide::Right, QStringLiteral("tsDrawsStat"), QStringLiteral("Статистика")) {
+    : TMainPage(host, TPageSide::Right, QStringLiteral("tsDrawsStat"), Ui("Статистика")) {
     CreateControls();
     ConnectControls();
     TSharedControls& shared = host.SharedControls();
@@ -79,11 +80,11 @@ void TStatsPage::CreateControls() {
     FLength->setObjectName(QStringLiteral("edDrawsStatLen"));
     FLength->setRange(1, std::numeric_limits<int>::max());
     FLength->setValue(keys::DrawsStatLen.Default);
-    FLength->setToolTip(LengthHint);
+    FLength->setToolTip(LengthHint());
     FLength->setAccelerated(true);
     new TEnterKeyFilter(FLength, [this] { LengthEntered(); });
-    auto* lengthLabel = new QLabel(QStringLiteral("Тиражей:"), page);
-    lengthLabel->setToolTip(LengthHint);
+    auto* lengthLabel = new QLabel(Ui("Тиражей:"), page);
+    lengthLabel->setToolTip(LengthHint());
     lengthLabel->setBuddy(FLength);
     FCalcButton = new QToolButton(page);
     FCalcButton->setObjectName(QStringLiteral("btnDrawsStatCalc"));
@@ -152,28 +153,29 @@ void TStatsPage::CreateActions() {
     TMainMenus& menus = Host().Menus();
     const auto prefetchs = [this] { return View().PrefetchsEnabled(); };
 
-    QAction* calc = actions.Add(TActionSpec("DrawsStatCalc", "Обновить", [this] {
+    QAction* calc = actions.Add(TActionSpec("DrawsStatCalc", Ui("Обновить"), [this] {
                                     Calculate(true);
                                 }).EnabledWhen([this] { return CanCalculate(); }));
     QAction* prefetch = actions.Add(TActionSpec("DrawsStatePrefetchsEnabled",
-                                                "Использовать сравнение с полным набором комбинаций",
+                                                Ui("Использовать сравнение с полным набором комбинаций"),
                                                 [this] { TogglePrefetchs(); })
                                         .CheckedWhen(prefetchs));
-    QAction* totalLine = actions.Add(TActionSpec("DrawsStatShowTotalLine", "График идеального распределения",
-                                                 [this] { ToggleTotalLine(); })
-                                         .EnabledWhen(prefetchs)
-                                         .CheckedWhen([this] { return View().ShowTotalLine(); }));
-    QAction* manager =
-        actions.Add(TActionSpec("FiltersManager", "Избранные статистики", [this] { FFavourites->Manage(); }));
+    QAction* totalLine =
+        actions.Add(TActionSpec("DrawsStatShowTotalLine", Ui("График идеального распределения"),
+                                [this] { ToggleTotalLine(); })
+                        .EnabledWhen(prefetchs)
+                        .CheckedWhen([this] { return View().ShowTotalLine(); }));
+    QAction* manager = actions.Add(
+        TActionSpec("FiltersManager", Ui("Избранные статистики"), [this] { FFavourites->Manage(); }));
     QAction* reset = actions.Add(
-        TActionSpec("FiltersReset", "Все доступные статистики", [this] { FFavourites->Reset(); }));
-    QAction* info = actions.Add(TActionSpec("FiltersInfo", "Описание статистики", [this] {
+        TActionSpec("FiltersReset", Ui("Все доступные статистики"), [this] { FFavourites->Reset(); }));
+    QAction* info = actions.Add(TActionSpec("FiltersInfo", Ui("Описание статистики"), [this] {
                                     FFavourites->ShowInfo(SelectedMethodEntry(*FMethods));
                                 }).EnabledWhen([this] { return FMethods->currentIndex() >= 0; }));
 
-    QAction* exportXls =
-        AddSpreadsheetExportAction(Host(), "DrawsStatExportToExcel", "Экспорт статистики в Microsoft Excel", *FList,
-                                   Caption(), [this] { return FModel->rowCount() > 0; });
+    QAction* exportXls = AddSpreadsheetExportAction(Host(), "DrawsStatExportToExcel",
+                                                    Ui("Экспорт статистики в Microsoft Excel"), *FList,
+                                                    Caption(), [this] { return FModel->rowCount() > 0; });
 
     menus.Add(menus::Stats, calc);
     menus.Add(menus::Stats, exportXls);
@@ -309,7 +311,7 @@ void TStatsPage::TogglePrefetchs() {
 
 void TStatsPage::ToggleTotalLine() {
     TEngine& engine = Host().Engine();
-    TBusyScope busy(engine.Busy(), engine.Port(), "Создание графиков...");
+    TBusyScope busy(engine.Busy(), engine.Port(), FromQ(Ui("Создание графиков...")));
     SetShowTotalLine(engine, !View().ShowTotalLine());
     FChart->Clear();
     Calculate(true);

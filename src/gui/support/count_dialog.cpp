@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "support/dialogs.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
@@ -36,10 +37,9 @@ TCountDialog::TCountDialog(QWidget* parent, const TCountQuestion& question) : QD
 TCountQuestion TestCountQuestion(int drawsCount) {
     constexpr int DefaultTests = 10;
     TCountQuestion question;
-    question.Title = QStringLiteral("Количество тестов");
-    question.Prompt = QStringLiteral("Укажите количество тестов:");
-    question.Hint =
-        QStringLiteral("Укажите количество последних тиражей, на которых будет производится тестирование");
+    question.Title = Ui("Количество тестов");
+    question.Prompt = Ui("Укажите количество тестов:");
+    question.Hint = Ui("Укажите количество последних тиражей, на которых будет производится тестирование");
     question.Max = drawsCount - 1;
     question.Value = std::clamp(DefaultTests, question.Min, std::max(question.Min, question.Max));
     question.DialogName = QStringLiteral("FormTestCnt");

@@ -7,19 +7,20 @@
 #include <QPushButton>
 
 #include "support/dialog_script.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
 QString MessageTitle(TMessageKind kind) {
     switch (kind) {
         case TMessageKind::Error:
-            return QStringLiteral("Ошибка");
+            return Ui("Ошибка");
         case TMessageKind::Information:
-            return QStringLiteral("Информация");
+            return Ui("Информация");
         case TMessageKind::Warning:
-            return QStringLiteral("Внимание!");
+            return Ui("Внимание!");
         case TMessageKind::Caution:
-            return QStringLiteral("Предупреждение");
+            return Ui("Предупреждение");
     }
     return {};
 }
@@ -54,7 +55,7 @@ bool AskYesNo(QWidget* parent, const QString& title, const QString& text, bool d
 }
 
 bool AskConfirmation(QWidget* parent, const QString& text, bool defaultYes) {
-    return AskYesNo(parent, QStringLiteral("Подтверждение"), text, defaultYes);
+    return AskYesNo(parent, Ui("Подтверждение"), text, defaultYes);
 }
 
 QString AskOpenFileName(QWidget* parent, const QString& title, const QString& filter,

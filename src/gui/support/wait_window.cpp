@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "support/ui_text.h"
+
 namespace quintela::gui {
 
 TWaitWindow::TWaitWindow(QWidget* parent)
@@ -16,7 +18,7 @@ TWaitWindow::TWaitWindow(QWidget* parent)
     FText->setMinimumSize(320, 60);
     FText->setWordWrap(true);
     layout->addWidget(FText);
-    FCancel = new QPushButton(QStringLiteral("Отмена"), this);
+    FCancel = new QPushButton(Ui("Отмена"), this);
     FCancel->setObjectName(QStringLiteral("btnCancel"));
     FCancel->setVisible(false);
     layout->addWidget(FCancel, 0, Qt::AlignHCenter);

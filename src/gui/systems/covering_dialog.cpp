@@ -9,6 +9,7 @@
 #include <chrono>
 
 #include "support/dialogs.h"
+#include "support/ui_text.h"
 #include "systems/system_data.h"
 
 namespace quintela::gui {
@@ -38,21 +39,21 @@ QSpinBox* AddSpin(QFormLayout& form, QWidget* parent, const char* name, const QS
 
 TCoveringDialog::TCoveringDialog(QWidget* parent, int numbers) : QDialog(parent) {
     setObjectName(QStringLiteral("FormCovering"));
-    setWindowTitle(QStringLiteral("Создание системы"));
+    setWindowTitle(Ui("Создание системы"));
     const bool given = numbers >= MinDialogSystemNumbers && numbers <= MaxSystemNumbers;
     auto* form = new QFormLayout;
-    FNumbers = AddSpin(*form, this, "edNumbers", QStringLiteral("Количество чисел:"),
-                       QStringLiteral("Сколько чисел охватывает система"), MinDialogSystemNumbers,
-                       MaxSystemNumbers, given ? numbers : DefaultNumbers);
-    FGuarantee = AddSpin(*form, this, "edGuarantee", QStringLiteral("Гарантия:"),
-                         QStringLiteral("Сколько чисел гарантированно угадает одна из комбинаций"),
-                         MinGuarantee, NumsInDraw, DefaultGuarantee);
-    FDrawn = AddSpin(*form, this, "edDrawn", QStringLiteral("Если угадано:"),
-                     QStringLiteral("При скольких выпавших числах из выбранных действует гарантия"),
-                     DefaultGuarantee, FNumbers->value(), DefaultGuarantee);
-    FSeconds = AddSpin(*form, this, "edSeconds", QStringLiteral("Время поиска, с:"),
-                       QStringLiteral("Сколько секунд искать систему с меньшим числом комбинаций"), 1,
-                       MaxSeconds, DefaultSeconds);
+    FNumbers =
+        AddSpin(*form, this, "edNumbers", Ui("Количество чисел:"), Ui("Сколько чисел охватывает система"),
+                MinDialogSystemNumbers, MaxSystemNumbers, given ? numbers : DefaultNumbers);
+    FGuarantee = AddSpin(*form, this, "edGuarantee", Ui("Гарантия:"),
+                         Ui("Сколько чисел гарантированно угадает одна из комбинаций"), MinGuarantee,
+                         NumsInDraw, DefaultGuarantee);
+    FDrawn = AddSpin(*form, this, "edDrawn", Ui("Если угадано:"),
+                     Ui("При скольких выпавших числах из выбранных действует гарантия"), DefaultGuarantee,
+                     FNumbers->value(), DefaultGuarantee);
+    FSeconds = AddSpin(*form, this, "edSeconds", Ui("Время поиска, с:"),
+                       Ui("Сколько секунд искать систему с меньшим числом комбинаций"), 1, MaxSeconds,
+                       DefaultSeconds);
     connect(FNumbers, &QSpinBox::valueChanged, this, [this] { UpdateDrawnRange(); });
     connect(FGuarantee, &QSpinBox::valueChanged, this, [this] { UpdateDrawnRange(); });
 

@@ -10,6 +10,8 @@
 #include <memory>
 #include <thread>
 
+#include "support/ui_text.h"
+
 namespace quintela::gui {
 
 namespace {
@@ -29,14 +31,14 @@ struct TSearchShared {
 TCoveringProgressWindow::TCoveringProgressWindow(QWidget* parent, std::function<void()> onStop)
     : QDialog(parent), FOnStop(std::move(onStop)) {
     setObjectName(QStringLiteral("FormCoveringProgress"));
-    setWindowTitle(QStringLiteral("Поиск системы"));
+    setWindowTitle(Ui("Поиск системы"));
     setWindowModality(Qt::ApplicationModal);
-    FText = new QLabel(QStringLiteral("Построение начальной системы..."), this);
+    FText = new QLabel(Ui("Построение начальной системы..."), this);
     FText->setAlignment(Qt::AlignCenter);
     FText->setMinimumWidth(320);
-    FStop = new QPushButton(QStringLiteral("Остановить"), this);
+    FStop = new QPushButton(Ui("Остановить"), this);
     FStop->setObjectName(QStringLiteral("btnStop"));
-    FStop->setToolTip(QStringLiteral("Закончить поиск и взять лучшую найденную систему"));
+    FStop->setToolTip(Ui("Закончить поиск и взять лучшую найденную систему"));
     connect(FStop, &QPushButton::clicked, this, [this] { RequestStop(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FText);
@@ -45,7 +47,7 @@ TCoveringProgressWindow::TCoveringProgressWindow(QWidget* parent, std::function<
 
 void TCoveringProgressWindow::Show(int bestSize, double seconds, double limit) {
     if (bestSize <= 0) return;
-    FText->setText(QStringLiteral("Лучшая система: %1 комбинаций\nПрошло %2 с из %3 с")
+    FText->setText(Ui("Лучшая система: %1 комбинаций\nПрошло %2 с из %3 с")
                        .arg(bestSize)
                        .arg(static_cast<int>(seconds))
                        .arg(static_cast<int>(limit)));
@@ -58,7 +60,7 @@ void TCoveringProgressWindow::RequestStop() {
     FStopRequested = true;
     if (FOnStop) FOnStop();
     FStop->setEnabled(false);
-    FStop->setText(QStringLiteral("Остановка..."));
+    FStop->setText(Ui("Остановка..."));
 }
 
 TCoveringSearchResult RunCoveringSearch(QWidget* parent, TCoveringSearchOptions options,

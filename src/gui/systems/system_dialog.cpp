@@ -19,6 +19,7 @@
 #include "scenario/key_char_filter.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 #include "systems/covering_dialog.h"
 #include "systems/covering_run.h"
 #include "systems/system_block.h"
@@ -80,7 +81,7 @@ QString SystemTimeText(int64_t seconds) {
 TSystemDialog::TSystemDialog(QWidget* parent, const TSystemData& data, bool editable)
     : QDialog(parent), FEditable(editable), FResult(data), FOpenUrl(&QDesktopServices::openUrl) {
     setObjectName(QStringLiteral("FormSystem"));
-    setWindowTitle(QStringLiteral("Система"));
+    setWindowTitle(Ui("Система"));
     BuildFields(data);
     LayOut();
     if (!FEditable) MakeReadOnly();
@@ -113,26 +114,26 @@ void TSystemDialog::BuildFields(const TSystemData& data) {
     FDescription->setTabChangesFocus(true);
     FAuthor = NewLineEdit(this, "edAuthor", ToQ(data.Author));
     FLink = NewLineEdit(this, "edLink", ToQ(data.Link));
-    FLinkButton = new QPushButton(QStringLiteral("Открыть"), this);
+    FLinkButton = new QPushButton(Ui("Открыть"), this);
     FLinkButton->setObjectName(QStringLiteral("btnLink"));
-    FLinkButton->setToolTip(QStringLiteral("Открыть ссылку в браузере"));
+    FLinkButton->setToolTip(Ui("Открыть ссылку в браузере"));
     FLinkButton->setAutoDefault(false);
     FCreated = NewLineEdit(this, "edCreated", SystemTimeText(data.Created));
     FDownloads = NewLineEdit(this, "edDownloads", NumberText(data.Downloads));
     FLastDownload = NewLineEdit(this, "edLastDownload", SystemTimeText(data.LastDownload));
     FList = new TSystemListEdit(this);
     FList->setPlainText(ToQ(data.ListText));
-    FList->setToolTip(QStringLiteral("Список комбинаций системы"));
-    FCreate = new QPushButton(QStringLiteral("Создать систему..."), this);
+    FList->setToolTip(Ui("Список комбинаций системы"));
+    FCreate = new QPushButton(Ui("Создать систему..."), this);
     FCreate->setObjectName(QStringLiteral("btnCreate"));
-    FCreate->setToolTip(QStringLiteral("Построить список комбинаций поиском покрытия"));
+    FCreate->setToolTip(Ui("Построить список комбинаций поиском покрытия"));
     FCreate->setAutoDefault(false);
     FOk = new QPushButton(QStringLiteral("OK"), this);
     FOk->setObjectName(QStringLiteral("btnOk"));
     FOk->setDefault(true);
-    FClose = new QPushButton(QStringLiteral("Закрыть"), this);
+    FClose = new QPushButton(Ui("Закрыть"), this);
     FClose->setObjectName(QStringLiteral("btnClose"));
-    FClose->setToolTip(QStringLiteral("Закрыть окно"));
+    FClose->setToolTip(Ui("Закрыть окно"));
     FClose->setAutoDefault(false);
     // The length is always five; the counts and times are shown, not typed.
     for (QWidget* shown : {static_cast<QWidget*>(FLength), static_cast<QWidget*>(FCombinations),
@@ -143,33 +144,30 @@ void TSystemDialog::BuildFields(const TSystemData& data) {
 
 void TSystemDialog::LayOut() {
     auto* grid = new QGridLayout;
-    AddCell(grid, 0, 0, QStringLiteral("Наименование:"), FTitle, QStringLiteral("Название системы"), 7);
-    AddCell(grid, 1, 0, QStringLiteral("Числа:"), FNumbers, QStringLiteral("Количество используемых чисел"));
-    AddCell(grid, 1, 2, QStringLiteral("Длина:"), FLength, QStringLiteral("Длина одной комбинации"));
-    AddCell(grid, 1, 4, QStringLiteral("Блок:"), FBlock, QStringLiteral("Длина блока"));
-    AddCell(grid, 1, 6, QStringLiteral("Комбинаций:"), FCombinations,
-            QStringLiteral("Количество комбинаций в списке"));
-    AddCell(grid, 2, 0, QStringLiteral("Описание:"), FDescription, QStringLiteral("Описание системы"), 7);
-    AddCell(grid, 3, 0, QStringLiteral("Автор:"), FAuthor, QStringLiteral("Автор системы"), 7);
+    AddCell(grid, 0, 0, Ui("Наименование:"), FTitle, Ui("Название системы"), 7);
+    AddCell(grid, 1, 0, Ui("Числа:"), FNumbers, Ui("Количество используемых чисел"));
+    AddCell(grid, 1, 2, Ui("Длина:"), FLength, Ui("Длина одной комбинации"));
+    AddCell(grid, 1, 4, Ui("Блок:"), FBlock, Ui("Длина блока"));
+    AddCell(grid, 1, 6, Ui("Комбинаций:"), FCombinations, Ui("Количество комбинаций в списке"));
+    AddCell(grid, 2, 0, Ui("Описание:"), FDescription, Ui("Описание системы"), 7);
+    AddCell(grid, 3, 0, Ui("Автор:"), FAuthor, Ui("Автор системы"), 7);
     auto* linkRow = new QHBoxLayout;
     linkRow->addWidget(FLink, 1);
     linkRow->addWidget(FLinkButton);
-    auto* linkLabel = new QLabel(QStringLiteral("Ссылка:"), this);
+    auto* linkLabel = new QLabel(Ui("Ссылка:"), this);
     linkLabel->setBuddy(FLink);
-    const QString linkHint = QStringLiteral("Ссылка на интернет-ресурс");
+    const QString linkHint = Ui("Ссылка на интернет-ресурс");
     linkLabel->setToolTip(linkHint);
     FLink->setToolTip(linkHint);
     grid->addWidget(linkLabel, 4, 0, Qt::AlignRight | Qt::AlignVCenter);
     grid->addLayout(linkRow, 4, 1, 1, 7);
-    AddCell(grid, 5, 0, QStringLiteral("Создана:"), FCreated, QStringLiteral("Время создания системы"), 3);
-    AddCell(grid, 5, 4, QStringLiteral("Загрузок:"), FDownloads,
-            QStringLiteral("Количество загрузок пользователями"));
-    AddCell(grid, 6, 0, QStringLiteral("Последняя:"), FLastDownload,
-            QStringLiteral("Время последней загрузки"), 3);
+    AddCell(grid, 5, 0, Ui("Создана:"), FCreated, Ui("Время создания системы"), 3);
+    AddCell(grid, 5, 4, Ui("Загрузок:"), FDownloads, Ui("Количество загрузок пользователями"));
+    AddCell(grid, 6, 0, Ui("Последняя:"), FLastDownload, Ui("Время последней загрузки"), 3);
     FDescription->setFixedHeight(FDescription->fontMetrics().lineSpacing() * 4 + 10);
     for (int column : {1, 3, 5, 7}) grid->setColumnStretch(column, 1);
 
-    auto* listLabel = new QLabel(QStringLiteral("Список комбинаций:"), this);
+    auto* listLabel = new QLabel(Ui("Список комбинаций:"), this);
     listLabel->setBuddy(FList);
     listLabel->setToolTip(FList->toolTip());
     auto* buttons = new QHBoxLayout;
@@ -275,7 +273,7 @@ void TSystemDialog::TryAccept() {
 void TSystemDialog::OpenLink() {
     const std::optional<QUrl> url = WebLink(FLink->text());
     if (!url) {
-        ShowErrorBox(this, LinkRefusedText);
+        ShowErrorBox(this, Ui(LinkRefusedText));
         return;
     }
     FOpenUrl(*url);
@@ -289,7 +287,7 @@ void TSystemDialog::CreateSystem() {
         const TCoveringSearchResult covering = RunCoveringSearch(this, options);
         TakeCovering(covering.Blocks, options.Numbers, options.Guarantee, options.Drawn);
     } catch (const EQuintelaError& e) {
-        ShowErrorBox(this, QStringLiteral("Ошибка построения системы!\n\n") + MessageText(e.what()));
+        ShowErrorBox(this, Ui("Ошибка построения системы!\n\n%1").arg(MessageText(e.what())));
     }
 }
 

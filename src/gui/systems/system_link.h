@@ -5,12 +5,16 @@
 #include <QUrl>
 #include <optional>
 
+#include "support/ui_text.h"
+
 namespace quintela::gui {
 
 // The address to open: an http or https URL with a host; nothing for any other text.
 std::optional<QUrl> WebLink(const QString& text);
 
-inline const QString LinkRefusedText = QStringLiteral(
+// Shown through Ui().
+inline constexpr const char* LinkRefusedText = QT_TRANSLATE_NOOP(
+    "Quintela",
     "Ссылка не открыта: открыть можно только адрес веб-страницы, начинающийся с http:// или https://");
 
 }  // namespace quintela::gui

@@ -11,12 +11,13 @@
 #include "support/dialogs.h"
 #include "support/qt_text.h"
 #include "support/text_file.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
 namespace {
 
-const QString TextFilesFilter = QStringLiteral("Текстовые файлы (*.txt);;Все файлы (*)");
+QString TextFilesFilter() { return Ui("Текстовые файлы (*.txt);;Все файлы (*)"); }
 
 QAction* AddMenuAction(QMenu* menu, const QString& caption, const char* name) {
     QAction* action = menu->addAction(caption);
@@ -32,12 +33,12 @@ TSystemListEdit::TSystemListEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setContextMenuPolicy(Qt::CustomContextMenu);
     FMenu = new QMenu(this);
     FMenu->setObjectName(QStringLiteral("pmCombinations"));
-    FCopy = AddMenuAction(FMenu, QStringLiteral("Копировать в буфер обмена"), "actCopy");
-    FPaste = AddMenuAction(FMenu, QStringLiteral("Вставить из буфера обмена"), "actPaste");
-    FSelectAll = AddMenuAction(FMenu, QStringLiteral("Выделить все"), "actSelectAll");
+    FCopy = AddMenuAction(FMenu, Ui("Копировать в буфер обмена"), "actCopy");
+    FPaste = AddMenuAction(FMenu, Ui("Вставить из буфера обмена"), "actPaste");
+    FSelectAll = AddMenuAction(FMenu, Ui("Выделить все"), "actSelectAll");
     FMenu->addSeparator();
-    FLoad = AddMenuAction(FMenu, QStringLiteral("Загрузить из файла"), "actLoad");
-    FSave = AddMenuAction(FMenu, QStringLiteral("Сохранить в файле"), "actSave");
+    FLoad = AddMenuAction(FMenu, Ui("Загрузить из файла"), "actLoad");
+    FSave = AddMenuAction(FMenu, Ui("Сохранить в файле"), "actSave");
     connect(FCopy, &QAction::triggered, this, [this] { CopyAll(); });
     connect(FPaste, &QAction::triggered, this, [this] { PasteAll(); });
     connect(FSelectAll, &QAction::triggered, this, [this] { selectAll(); });
@@ -75,7 +76,7 @@ void TSystemListEdit::PasteAll() {
 
 void TSystemListEdit::LoadFromFile() {
     if (isReadOnly()) return;
-    const QString path = AskOpenFileName(this, QStringLiteral("Загрузить из файла"), TextFilesFilter);
+    const QString path = AskOpenFileName(this, Ui("Загрузить из файла"), TextFilesFilter());
     if (path.isEmpty()) return;
     try {
         QStringList lines;
@@ -88,7 +89,7 @@ void TSystemListEdit::LoadFromFile() {
 
 void TSystemListEdit::SaveToFile() {
     const QString path =
-        AskSaveFileName(this, QStringLiteral("Сохранить в файле"), TextFilesFilter, QStringLiteral("txt"));
+        AskSaveFileName(this, Ui("Сохранить в файле"), TextFilesFilter(), QStringLiteral("txt"));
     if (path.isEmpty()) return;
     try {
         WriteTextFileLines(FromQ(path), SplitLines(FromQ(toPlainText())));

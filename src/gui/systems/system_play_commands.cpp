@@ -13,12 +13,13 @@
 #include "support/action_registry.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 #include "systems/systems_page.h"
 
 namespace quintela::gui {
 
 namespace {
-constexpr const char* MakingStatus = "Создание ставок...";
+QString MakingStatus() { return Ui("Создание ставок..."); }
 }  // namespace
 
 TSystemPlayCommands::TSystemPlayCommands(TPageHost& host, TSystemsPage& page)
@@ -34,18 +35,18 @@ void TSystemPlayCommands::CreateActions() {
     TMainMenus& menus = Host().Menus();
     const auto canPlay = [this] { return CanPlay(); };
     // Both captions begin with a Latin "C".
-    QAction* all = actions.Add(TActionSpec("SystemStakeAll", "Cистемная игра по списку системы",
+    QAction* all = actions.Add(TActionSpec("SystemStakeAll", Ui("Cистемная игра по списку системы"),
                                            [this] { Play(TSystemPlayKind::WholeSystem); })
                                    .EnabledWhen(canPlay)
                                    .WithShortcut(QKeySequence(Qt::ALT | Qt::Key_F9)));
-    all->setStatusTip(QStringLiteral(
-        "Системная игра по всем комбинациям выбранной системы (даже если их нет в списке комбинаций)"));
-    QAction* filter = actions.Add(TActionSpec("SystemStakeFilter", "Cистемная игра по списку комбинаций",
+    all->setStatusTip(
+        Ui("Системная игра по всем комбинациям выбранной системы (даже если их нет в списке комбинаций)"));
+    QAction* filter = actions.Add(TActionSpec("SystemStakeFilter", Ui("Cистемная игра по списку комбинаций"),
                                               [this] { Play(TSystemPlayKind::InWorkingList); })
                                       .EnabledWhen(canPlay)
                                       .WithShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_F9)));
-    filter->setStatusTip(QStringLiteral(
-        "Системная игра только по комбинациям, которые есть и в системе и в списке комбинаций"));
+    filter->setStatusTip(
+        Ui("Системная игра только по комбинациям, которые есть и в системе и в списке комбинаций"));
     for (QAction* a : {all, filter}) {
         menus.Add(menus::Stakes, a);
         FPage.AddPageCommand(a);
@@ -62,8 +63,8 @@ void TSystemPlayCommands::Play(TSystemPlayKind kind) {
         const TBulkStakes bulk{dialog.Draw(), dialog.Draws(), dialog.Comment()};
         bool made = false;
         {
-            TBusyScope busy(engine.Busy(), engine.Port(), MakingStatus);
-            TBulkStakeView view(Host(), MakingStatus, plan.SystemCombs.size());
+            TBusyScope busy(engine.Busy(), engine.Port(), FromQ(MakingStatus()));
+            TBulkStakeView view(Host(), FromQ(MakingStatus()), plan.SystemCombs.size());
             made = PlaySystem(engine, kind, bulk, plan.SystemCombs,
                               [&view](size_t done) { view.Appended(done); });
         }

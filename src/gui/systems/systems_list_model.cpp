@@ -1,6 +1,7 @@
 #include "systems/systems_list_model.h"
 
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 #include "systems/system_dialog.h"
 
 namespace quintela::gui {
@@ -8,12 +9,15 @@ namespace quintela::gui {
 namespace {
 
 std::vector<TListColumn> SystemListColumns() {
-    const std::pair<const char*, int> captions[] = {
-        {"Файл", 150}, {"Числа", 60}, {"Блок", 60}, {"Комбинаций", 90}, {"Дата создания", 140}};
+    const std::pair<const char*, int> captions[] = {{QT_TRANSLATE_NOOP("Quintela", "Файл"), 150},
+                                                    {QT_TRANSLATE_NOOP("Quintela", "Числа"), 60},
+                                                    {QT_TRANSLATE_NOOP("Quintela", "Блок"), 60},
+                                                    {QT_TRANSLATE_NOOP("Quintela", "Комбинаций"), 90},
+                                                    {QT_TRANSLATE_NOOP("Quintela", "Дата создания"), 140}};
     std::vector<TListColumn> columns;
     for (const auto& [caption, width] : captions) {
         TListColumn column;
-        column.Caption = QString::fromUtf8(caption);
+        column.Caption = Ui(caption);
         column.Width = width;
         if (columns.size() > 0) column.Align = Qt::AlignCenter;
         columns.push_back(column);

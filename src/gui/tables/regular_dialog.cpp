@@ -15,6 +15,7 @@
 #include "stakes/stake_text.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
@@ -31,30 +32,30 @@ TRegularDialog::TRegularDialog(QWidget* parent, const TTableStakeRecord& regular
     : QDialog(parent), FExisting(existing), FSingleSelected(singleSelected) {
     setObjectName(QStringLiteral("FormTableStake"));
     std::copy(std::begin(regular.Start), std::end(regular.Start), FResult.Start.Nums);
-    setWindowTitle(QStringLiteral("Добавление регулярной ставки"));
+    setWindowTitle(Ui("Добавление регулярной ставки"));
 
     FComment = new QLineEdit(ToQ(RegularComment(regular)), this);
     FComment->setObjectName(QStringLiteral("edComment"));
     FComment->setMaxLength(StakeCommentMaxLength);
-    FConstant = new QRadioButton(QStringLiteral("Использовать постоянную стартовую комбинацию:"), this);
+    FConstant = new QRadioButton(Ui("Использовать постоянную стартовую комбинацию:"), this);
     FConstant->setObjectName(QStringLiteral("rbConstant"));
-    FStart = new QLineEdit(singleSelected ? StartText(regular) : QString::fromUtf8(SelectedCombsText), this);
+    FStart = new QLineEdit(singleSelected ? StartText(regular) : Ui(SelectedCombsText), this);
     FStart->setObjectName(QStringLiteral("edStart"));
-    FStart->setToolTip(QStringLiteral("Введите числа, разделенные точкой с запятой или запятой"));
-    FLastDraw = new QRadioButton(QStringLiteral("Использовать данные предыдущего тиража"), this);
+    FStart->setToolTip(Ui("Введите числа, разделенные точкой с запятой или запятой"));
+    FLastDraw = new QRadioButton(Ui("Использовать данные предыдущего тиража"), this);
     FLastDraw->setObjectName(QStringLiteral("rbLastDraw"));
     (regular.LastDraw != 0 ? FLastDraw : FConstant)->setChecked(true);
     FStep = new QSpinBox(this);
     FStep->setObjectName(QStringLiteral("edStep"));
     FStep->setRange(-MaxStep, MaxStep);
     FStep->setValue(regular.Step);
-    const QString stepHint = QStringLiteral("Шаг изменения элементов комбинации");
+    const QString stepHint = Ui("Шаг изменения элементов комбинации");
     FStep->setToolTip(stepHint);
-    auto* stepLabel = new QLabel(QStringLiteral("Шаг:"), this);
+    auto* stepLabel = new QLabel(Ui("Шаг:"), this);
     stepLabel->setToolTip(stepHint);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Комментарий к ставке:"), this));
+    layout->addWidget(new QLabel(Ui("Комментарий к ставке:"), this));
     layout->addWidget(FComment);
     layout->addWidget(FConstant);
     layout->addWidget(FStart);
@@ -83,7 +84,7 @@ void TRegularDialog::TryAccept() {
     if (StartEditable()) {
         const std::optional<TNumberSet> start = ParseStakeNumbers(FromQ(FStart->text()));
         if (!start) {
-            ShowErrorBox(this, QStringLiteral("Введена некорректная комбинация!"));
+            ShowErrorBox(this, Ui("Введена некорректная комбинация!"));
             FStart->setFocus();
             return;
         }
@@ -92,8 +93,8 @@ void TRegularDialog::TryAccept() {
     if (!CheckCommentGiven(this, FComment)) return;
     result.Comment = FromQ(FComment->text());
     if (FExisting.HasComment(result.Comment)) {
-        ShowErrorBox(this, QStringLiteral("Запись с таким комментарией уже присутствует в списке!\n"
-                                          "Выберите другой комментарий."));
+        ShowErrorBox(this, Ui("Запись с таким комментарией уже присутствует в списке!\n"
+                              "Выберите другой комментарий."));
         FComment->setFocus();
         return;
     }

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "stakes/regular_tables.h"
+#include "support/ui_text.h"
 
 class QLineEdit;
 class QPushButton;
@@ -18,7 +19,8 @@ class TRegularDialog : public QDialog {
     Q_OBJECT
   public:
     // The text of the start edit when it stands for the selected combinations.
-    static constexpr const char* SelectedCombsText = "{...Выделенные комбинации...}";
+    static constexpr const char* SelectedCombsText =
+        QT_TRANSLATE_NOOP("Quintela", "{...Выделенные комбинации...}");
 
     TRegularDialog(QWidget* parent, const TTableStakeRecord& regular, const TRegularTables& existing,
                    bool singleSelected);

@@ -20,6 +20,7 @@
 #include "support/delete_question.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 #include "support/virtual_list_view.h"
 #include "tables/regular_dialog.h"
 #include "tables/tables_list_model.h"
@@ -46,7 +47,7 @@ TTableStakeRecord PreparedRegular(const std::vector<TSelectedComb>& selected) {
 }  // namespace
 
 TTablesPage::TTablesPage(TPageHost& host)
-    : TMainPage(host, TPageSide::Right, QStringLiteral("tsTables"), QStringLiteral("Регуляры")) {
+    : TMainPage(host, TPageSide::Right, QStringLiteral("tsTables"), Ui("Регуляры")) {
     QWidget* page = Widget();
     FModel = new TTablesListModel(Regulars(), page);
     FList = new TVirtualListView(QStringLiteral("lvTables"), FModel, true, page);
@@ -89,27 +90,27 @@ void TTablesPage::CreateActions() {
     const auto hasRow = [this] { return HasRow(); };
 
     QAction* tab = actions.Add(
-        TActionSpec("TabTables", "Вкладка \"Регуляры\"", [this] { TogglePage(); }).CheckedWhen(visible));
-    tab->setStatusTip(QStringLiteral("Скрыть / показать вкладку \"Регулярные ставки\""));
+        TActionSpec("TabTables", Ui("Вкладка \"Регуляры\""), [this] { TogglePage(); }).CheckedWhen(visible));
+    tab->setStatusTip(Ui("Скрыть / показать вкладку \"Регулярные ставки\""));
     QAction* add =
-        actions.Add(TActionSpec("TablesAdd", "Добавить регулярную ставку", [this] { AddRegular(); })
+        actions.Add(TActionSpec("TablesAdd", Ui("Добавить регулярную ставку"), [this] { AddRegular(); })
                         .EnabledWhen(visible)
                         .OnPage(Widget())
                         .WithShortcut(QKeySequence(Qt::Key_Insert)));
-    add->setStatusTip(QStringLiteral("Добавить регулярную табличную ставку"));
+    add->setStatusTip(Ui("Добавить регулярную табличную ставку"));
     QAction* del =
-        actions.Add(TActionSpec("TablesDel", "Удалить регулярную ставку", [this] { DeleteRegulars(); })
+        actions.Add(TActionSpec("TablesDel", Ui("Удалить регулярную ставку"), [this] { DeleteRegulars(); })
                         .EnabledWhen(hasRow)
                         .OnPage(Widget())
                         .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete)));
-    del->setStatusTip(QStringLiteral("Удалить выделенные регулярные табличные ставки"));
-    QAction* stake = actions.Add(TActionSpec("TablesStakeAdd", "Сделать ставку по регуляру", [this] {
+    del->setStatusTip(Ui("Удалить выделенные регулярные табличные ставки"));
+    QAction* stake = actions.Add(TActionSpec("TablesStakeAdd", Ui("Сделать ставку по регуляру"), [this] {
                                      MakeStake();
                                  }).EnabledWhen(hasRow));
-    stake->setStatusTip(QStringLiteral("Создать ставку по выделенному регуляру"));
+    stake->setStatusTip(Ui("Создать ставку по выделенному регуляру"));
     QAction* test = actions.Add(
-        TActionSpec("TablesStakeTest", "Тест регуляров", [this] { TestRegulars(); }).EnabledWhen(hasRow));
-    test->setStatusTip(QStringLiteral("Тестирование регулярных ставок"));
+        TActionSpec("TablesStakeTest", Ui("Тест регуляров"), [this] { TestRegulars(); }).EnabledWhen(hasRow));
+    test->setStatusTip(Ui("Тестирование регулярных ставок"));
 
     menus.Add(menus::View, tab);
     for (QAction* a : {add, del}) menus.Add(TablesMenu, a);
@@ -162,7 +163,7 @@ void TTablesPage::AddRegular() {
     if (ExecModal(dialog) != QDialog::Accepted) return;
     {
         TEngine& engine = Host().Engine();
-        TBusyScope busy(engine.Busy(), engine.Port(), "Создание регулярных ставок...");
+        TBusyScope busy(engine.Busy(), engine.Port(), FromQ(Ui("Создание регулярных ставок...")));
         AddRegulars(Regulars(), dialog.Result(), selected);
     }
     Save();
@@ -172,7 +173,7 @@ void TTablesPage::DeleteRegulars() {
     const std::vector<int> rows = SelectedRegulars();
     if (rows.empty() || !AskDeleteRecords(Host().Window(), static_cast<int64_t>(rows.size()))) return;
     TEngine& engine = Host().Engine();
-    TBusyScope busy(engine.Busy(), engine.Port(), "Удаление регулярных ставок...");
+    TBusyScope busy(engine.Busy(), engine.Port(), FromQ(Ui("Удаление регулярных ставок...")));
     try {
         Regulars().Delete(rows);
     } catch (const EQuintelaError& e) {
@@ -208,7 +209,8 @@ void TTablesPage::TestRegulars() {
     try {
         bool appended = false;
         {
-            TBulkStakeView view(Host(), "Создание ставок...", static_cast<size_t>(*tests) * rows.size());
+            TBulkStakeView view(Host(), FromQ(Ui("Создание ставок...")),
+                                static_cast<size_t>(*tests) * rows.size());
             size_t done = 0;
             appended =
                 quintela::TestRegulars(engine, rows, *tests, [&view, &done] { view.Appended(++done); });

@@ -14,8 +14,7 @@
 #include "support/busy_counter.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
-#include "net/http_client.h"
-#include "net/net_settings.h"
+#include "support/ui_text.h"
 #include "update/update_offer_dialog.h"
 #include "update/update_service.h"
 #include "update/update_settings.h"
@@ -38,7 +37,7 @@ TUpdateCommands::TUpdateCommands(TPageHost& host) : TMainPart(host) {
 }
 
 void TUpdateCommands::CreateActions() {
-    QAction* action = Host().Actions().Add(TActionSpec(QStringLiteral("CheckUpdate"), QStringLiteral("Поиск обновлений"),
+    QAction* action = Host().Actions().Add(TActionSpec(QStringLiteral("CheckUpdate"), Ui("Поиск обновлений"),
                                                        [this] {
                                                            const int language = RunningInterfaceLanguage().Current;
                                                            if (CheckAndInstall(false, language) == urInstalled) {
@@ -46,7 +45,7 @@ void TUpdateCommands::CreateActions() {
                                                                Host().Window()->close();
                                                            }
                                                        }));
-    action->setStatusTip(QStringLiteral("Поиск и установка обновлений программы"));
+    action->setStatusTip(Ui("Поиск и установка обновлений программы"));
     Host().Menus().Add(menus::Service, action);
 }
 
@@ -55,8 +54,8 @@ int TUpdateCommands::CheckAndInstall(bool silent, int language) {
     // An installed package is updated by the system's package manager.
     if (!QFileInfo(QCoreApplication::applicationDirPath()).isWritable()) {
         if (!silent)
-            ShowInfoBox(Host().Window(), QStringLiteral("Программа установлена в папку только для чтения: "
-                                                        "обновления устанавливаются средствами системы."));
+            ShowInfoBox(Host().Window(), Ui("Программа установлена в папку только для чтения: "
+                                            "обновления устанавливаются средствами системы."));
         return urNone;
     }
     const TUpdateKeys keys = ReadUpdateKeys(engine.Settings().Path());

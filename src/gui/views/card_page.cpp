@@ -8,11 +8,13 @@
 
 #include "app/engine.h"
 #include "app/layout_switch.h"
-#include "export/spreadsheet_export.h"
 #include "app/main_menus.h"
 #include "combs/number_filter.h"
+#include "export/spreadsheet_export.h"
 #include "settings/main_window_keys.h"
 #include "support/action_registry.h"
+#include "support/qt_text.h"
+#include "support/ui_text.h"
 #include "support/virtual_list_view.h"
 #include "views/analysis_grid.h"
 
@@ -76,27 +78,26 @@ void TCardPage::CreateActions() {
     const auto canFilter = [this] { return CanFilter(); };
 
     QAction* tab = actions.Add(
-        TActionSpec("TabCard", "Вкладка \"Карта\"", [this] { TogglePage(); }).CheckedWhen(visible));
-    tab->setStatusTip(QStringLiteral("Скрыть / показать вкладку \"Карта тиражей\""));
-    QAction* include = actions.Add(TActionSpec("CardFilter_Include", "Оставить выделенные", [this] {
+        TActionSpec("TabCard", Ui("Вкладка \"Карта\""), [this] { TogglePage(); }).CheckedWhen(visible));
+    tab->setStatusTip(Ui("Скрыть / показать вкладку \"Карта тиражей\""));
+    QAction* include = actions.Add(TActionSpec("CardFilter_Include", Ui("Оставить выделенные"), [this] {
                                        Filter(false);
                                    }).EnabledWhen(canFilter));
-    include->setStatusTip(QStringLiteral("В списке комбинаций оставить комбинации с выделенными значениями"));
-    QAction* exclude = actions.Add(TActionSpec("CardFilter_Exclude", "Удалить выделенные", [this] {
+    include->setStatusTip(Ui("В списке комбинаций оставить комбинации с выделенными значениями"));
+    QAction* exclude = actions.Add(TActionSpec("CardFilter_Exclude", Ui("Удалить выделенные"), [this] {
                                        Filter(true);
                                    }).EnabledWhen(canFilter));
-    exclude->setStatusTip(
-        QStringLiteral("Из списка комбинаций удалить комбинации с выделенными  значениями"));
-    QAction* channels =
-        actions.Add(LayoutSwitch(Host(), "ViewColorCard", "Выделять каналы в карте тиражей", keys::ColorCard)
-                        .EnabledWhen(visible));
+    exclude->setStatusTip(Ui("Из списка комбинаций удалить комбинации с выделенными  значениями"));
+    QAction* channels = actions.Add(
+        LayoutSwitch(Host(), "ViewColorCard", Ui("Выделять каналы в карте тиражей"), keys::ColorCard)
+            .EnabledWhen(visible));
     QAction* sequences =
         actions.Add(LayoutSwitch(Host(), "ViewColorCardSequences",
-                                 "Выделять последовательности в карте тиражей", keys::ColorCardSequences)
+                                 Ui("Выделять последовательности в карте тиражей"), keys::ColorCardSequences)
                         .EnabledWhen(visible));
 
-    QAction* exportXls = AddSpreadsheetExportAction(Host(), "CardXlsExport", "Экспорт карты тиражей в Microsoft Excel",
-                                                    *FGrid, QStringLiteral("Карта"), visible);
+    QAction* exportXls = AddSpreadsheetExportAction(
+        Host(), "CardXlsExport", Ui("Экспорт карты тиражей в Microsoft Excel"), *FGrid, Ui("Карта"), visible);
 
     menus.Add(menus::View, tab);
     menus.Add(menus::View, channels);
@@ -137,7 +138,7 @@ void TCardPage::Build(bool force) {
     if (!now) return;
     TEngine& engine = Host().Engine();
     if (!FBuilt.NeedsBuild({engine.Archive().Count(), 0, 0}, *now)) return;
-    TBusyScope busy(engine.Busy(), engine.Port(), "Обновление карты тиражей...");
+    TBusyScope busy(engine.Busy(), engine.Port(), FromQ(Ui("Обновление карты тиражей...")));
     FCard.Build(engine.Archive().Draws());
     ReadColouring();
     FGrid->Reload();

@@ -7,6 +7,7 @@
 #include "app/main_menus.h"
 #include "graphs/form_graph.h"
 #include "support/action_registry.h"
+#include "support/ui_text.h"
 #include "views/repeats_window.h"
 #include "views/sum_distribution.h"
 
@@ -14,14 +15,14 @@ namespace quintela::gui {
 
 void TExtendedStatsCommands::CreateActions() {
     TActionRegistry& actions = Host().Actions();
-    QAction* repeats = actions.Add(TActionSpec("AnalyzeRepeats", QString::fromUtf8(TRepeatsWindow::Caption), [this] {
+    QAction* repeats = actions.Add(TActionSpec("AnalyzeRepeats", Ui(TRepeatsWindow::Caption), [this] {
                                        AnalyzeRepeats();
                                    }).EnabledWhen([this] { return !Host().Engine().Archive().Empty(); }));
-    repeats->setStatusTip(QString::fromUtf8(TRepeatsWindow::Caption));
+    repeats->setStatusTip(Ui(TRepeatsWindow::Caption));
     QAction* sums = actions.Add(TActionSpec("TotalSumCombs", QString::fromUtf8(SumDistributionCaption), [this] {
         ShowSumDistribution();
     }));
-    sums->setStatusTip(QStringLiteral("Распределение сумм всех возможных комбинаций и архива тиражей одновременно"));
+    sums->setStatusTip(Ui("Распределение сумм всех возможных комбинаций и архива тиражей одновременно"));
     const QString menu = menus::Analysis + QStringLiteral("/") + MenuCaption;
     Host().Menus().Add(menu, repeats);
     Host().Menus().Add(menu, sums);

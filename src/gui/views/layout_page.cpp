@@ -13,12 +13,14 @@
 
 #include "app/engine.h"
 #include "app/layout_switch.h"
-#include "export/spreadsheet_export.h"
 #include "app/main_menus.h"
 #include "combs/number_filter.h"
+#include "export/spreadsheet_export.h"
 #include "settings/main_window_keys.h"
 #include "support/action_registry.h"
 #include "support/enter_key_filter.h"
+#include "support/qt_text.h"
+#include "support/ui_text.h"
 #include "support/virtual_list_view.h"
 #include "views/analysis_grid.h"
 #include "views/card_view.h"
@@ -63,7 +65,7 @@ void TLayoutPage::CreateControls() {
     FToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     FLength = DepthSpin(QStringLiteral("edLayoutLen"), keys::LayoutLen.Default, page);
     new TEnterKeyFilter(FLength, [this] { LengthEntered(); });
-    auto* lengthLabel = new QLabel(QStringLiteral("Тиражей:"), page);
+    auto* lengthLabel = new QLabel(Ui("Тиражей:"), page);
     lengthLabel->setBuddy(FLength);
     FToolBar->addWidget(lengthLabel);
     FToolBar->addWidget(FLength);
@@ -152,27 +154,27 @@ void TLayoutPage::CreateActions() {
     const auto canFilter = [this] { return CanFilter(); };
 
     QAction* tab = actions.Add(
-        TActionSpec("TabLayout", "Вкладка \"Схема\"", [this] { TogglePage(); }).CheckedWhen(visible));
-    tab->setStatusTip(QStringLiteral("Скрыть / показать вкладку \"Схема выпадения номеров\""));
+        TActionSpec("TabLayout", Ui("Вкладка \"Схема\""), [this] { TogglePage(); }).CheckedWhen(visible));
+    tab->setStatusTip(Ui("Скрыть / показать вкладку \"Схема выпадения номеров\""));
     QAction* calc = actions.Add(
-        TActionSpec("LayoutCalc", "Обновить", [this] { BuildLayout(true); }).EnabledWhen(canCalculate));
-    calc->setStatusTip(QStringLiteral("Пересчитать схему"));
+        TActionSpec("LayoutCalc", Ui("Обновить"), [this] { BuildLayout(true); }).EnabledWhen(canCalculate));
+    calc->setStatusTip(Ui("Пересчитать схему"));
     QAction* cmpCalc = actions.Add(
-        TActionSpec("LayoutCmpCalc", "Обновить", [this] { BuildLists(true); }).EnabledWhen(canCalculate));
-    cmpCalc->setStatusTip(QStringLiteral("Пересчитать таблицы сравнения"));
-    QAction* include = actions.Add(TActionSpec("LayoutFilter_Include", "Оставить выделенные", [this] {
+        TActionSpec("LayoutCmpCalc", Ui("Обновить"), [this] { BuildLists(true); }).EnabledWhen(canCalculate));
+    cmpCalc->setStatusTip(Ui("Пересчитать таблицы сравнения"));
+    QAction* include = actions.Add(TActionSpec("LayoutFilter_Include", Ui("Оставить выделенные"), [this] {
                                        Filter(false);
                                    }).EnabledWhen(canFilter));
-    QAction* exclude = actions.Add(TActionSpec("LayoutFilter_Exclude", "Удалить выделенные", [this] {
+    QAction* exclude = actions.Add(TActionSpec("LayoutFilter_Exclude", Ui("Удалить выделенные"), [this] {
                                        Filter(true);
                                    }).EnabledWhen(canFilter));
     QAction* gradient = actions.Add(
-        LayoutSwitch(Host(), "ViewShemaGradient", "Градиентная раскраска схемы", keys::LayoutGradient)
+        LayoutSwitch(Host(), "ViewShemaGradient", Ui("Градиентная раскраска схемы"), keys::LayoutGradient)
             .EnabledWhen(visible));
-    gradient->setStatusTip(QStringLiteral("Градиентная раскраска схемы выпадения номеров"));
+    gradient->setStatusTip(Ui("Градиентная раскраска схемы выпадения номеров"));
 
     QAction* exportXls = AddSpreadsheetExportAction(
-        Host(), "LayoutXlsExport", "Экспорт схемы в Microsoft Excel", *FGrid, QStringLiteral("Схема"),
+        Host(), "LayoutXlsExport", Ui("Экспорт схемы в Microsoft Excel"), *FGrid, Ui("Схема"),
         [this] { return Visible() && FGrid->model()->columnCount() > 1; });
 
     menus.Add(menus::View, tab);
@@ -227,7 +229,7 @@ void TLayoutPage::BuildLayout(bool force) {
     TEngine& engine = Host().Engine();
     const TDrawsArchive& archive = engine.Archive();
     if (!FLayoutBuilt.NeedsBuild({archive.Count(), archive.DrawsOffset(), FLength->value()}, *now)) return;
-    TBusyScope busy(engine.Busy(), engine.Port(), "Построение схемы выпадения номеров...");
+    TBusyScope busy(engine.Busy(), engine.Port(), FromQ(Ui("Построение схемы выпадения номеров...")));
     FLayout.Build(BuildShemaArray(archive.Draws(), archive.DrawsOffset(), FLength->value()),
                   HiddenDrawNumbers(archive.Draws(), archive.DrawsOffset()));
     FGrid->Reload();
@@ -240,7 +242,7 @@ void TLayoutPage::BuildLists(bool force) {
     TEngine& engine = Host().Engine();
     const TDrawsArchive& archive = engine.Archive();
     if (!FListsBuilt.NeedsBuild({archive.Count(), archive.DrawsOffset(), 0}, *now)) return;
-    TBusyScope busy(engine.Busy(), engine.Port(), "Построение схемы выпадения номеров...");
+    TBusyScope busy(engine.Busy(), engine.Port(), FromQ(Ui("Построение схемы выпадения номеров...")));
     for (int i = 0; i < LayoutCompareCount; ++i)
         FCompareModels[size_t(i)]->Show(
             BuildCompareList(archive.Draws(), archive.DrawsOffset(), FCompareLengths[size_t(i)]->value()));

@@ -20,6 +20,7 @@
 #include "support/dialogs.h"
 #include "support/enter_key_filter.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
@@ -35,12 +36,12 @@ constexpr const char* GraphHeightKey = "GraphHeight";
 constexpr const char* ListName = "lvList";
 constexpr int DesignedColumnWidths[] = {70, 90, 110, 420};
 
-QSpinBox* MakeSpin(QWidget* parent, const char* name, const char* hint) {
+QSpinBox* MakeSpin(QWidget* parent, const char* name, const QString& hint) {
     auto* spin = new QSpinBox(parent);
     spin->setObjectName(QString::fromLatin1(name));
     spin->setRange(1, std::numeric_limits<int>::max());
     spin->setValue(DefaultDraws);
-    spin->setToolTip(QString::fromUtf8(hint));
+    spin->setToolTip(hint);
     spin->setAccelerated(true);
     return spin;
 }
@@ -63,17 +64,18 @@ TRepeatsWindow::TRepeatsWindow(QWidget* parent, const TDrawsArray& draws, TBusyC
                                TLayoutFile* layout)
     : QDialog(parent), FDraws(draws), FBusy(busy), FPort(port), FLayout(layout), FRandomColour(RandomColours()) {
     setObjectName(QString::fromLatin1(LayoutSection));
-    setWindowTitle(QString::fromUtf8(Caption));
+    setWindowTitle(Ui(Caption));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
 
-    FLength = MakeSpin(this, "edDrawsLen", "Количество тиражей, использующихся для расчета статистики");
-    FDeep = MakeSpin(this, "edDeep", "Количество тиражей, просматриваемых \"в глубину\" для поиска совпадений");
-    auto* lengthLabel = new QLabel(QStringLiteral("Тиражей:"), this);
+    FLength = MakeSpin(this, "edDrawsLen", Ui("Количество тиражей, использующихся для расчета статистики"));
+    FDeep = MakeSpin(this, "edDeep",
+                     Ui("Количество тиражей, просматриваемых \"в глубину\" для поиска совпадений"));
+    auto* lengthLabel = new QLabel(Ui("Тиражей:"), this);
     lengthLabel->setBuddy(FLength);
-    auto* deepLabel = new QLabel(QStringLiteral("Глубина:"), this);
+    auto* deepLabel = new QLabel(Ui("Глубина:"), this);
     deepLabel->setBuddy(FDeep);
-    FCalc = new QPushButton(QStringLiteral("Рассчитать"), this);
+    FCalc = new QPushButton(Ui("Рассчитать"), this);
     FCalc->setObjectName(QStringLiteral("btnCalc"));
     FCalc->setAutoDefault(false);
     new TEnterKeyFilter(FLength, [this] { SpinEntered(*FLength); });
@@ -84,8 +86,7 @@ TRepeatsWindow::TRepeatsWindow(QWidget* parent, const TDrawsArray& draws, TBusyC
     FList->setObjectName(QString::fromLatin1(ListName));
     FList->setRootIsDecorated(false);
     FList->setUniformRowHeights(true);
-    FList->setHeaderLabels({QStringLiteral("Тираж"), QStringLiteral("Совпадений"), QStringLiteral("Кол-во повторов"),
-                            QStringLiteral("Список тиражей")});
+    FList->setHeaderLabels({Ui("Тираж"), Ui("Совпадений"), Ui("Кол-во повторов"), Ui("Список тиражей")});
     for (int c = 0; c < 4; ++c) FList->setColumnWidth(c, DesignedColumnWidths[c]);
     FChart = new TGraphChartView(QStringLiteral("crtGraph"), this);
     FSplitter = new QSplitter(Qt::Vertical, this);

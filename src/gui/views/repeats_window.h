@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/colors.h"
+#include "support/ui_text.h"
 #include "views/repeats_analysis.h"
 
 class QPushButton;
@@ -28,7 +29,8 @@ class TRepeatsWindow : public QDialog {
     Q_OBJECT
   public:
     static constexpr const char* LayoutSection = "TFormRepeats";
-    static constexpr const char* Caption = "Количество повторов в зависимости от тиража";
+    static constexpr const char* Caption =
+        QT_TRANSLATE_NOOP("Quintela", "Количество повторов в зависимости от тиража");
 
     // layout none: nothing is kept.
     TRepeatsWindow(QWidget* parent, const TDrawsArray& draws, TBusyCounter& busy, IUserPort& port,

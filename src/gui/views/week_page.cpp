@@ -19,6 +19,7 @@
 #include "support/action_registry.h"
 #include "support/enter_key_filter.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 #include "views/week_chart.h"
 #include "views/week_grid.h"
 #include "views/week_view.h"
@@ -59,7 +60,7 @@ void TWeekPage::CreateControls() {
     FLength->setValue(keys::WeekLen.Default);
     FLength->setAccelerated(true);
     new TEnterKeyFilter(FLength, [this] { LengthEntered(); });
-    auto* lengthLabel = new QLabel(QStringLiteral("Тиражей:"), page);
+    auto* lengthLabel = new QLabel(Ui("Тиражей:"), page);
     lengthLabel->setBuddy(FLength);
     FBuildButton = new QToolButton(page);
     FBuildButton->setObjectName(QStringLiteral("btnWeekStatCalc"));
@@ -100,19 +101,19 @@ bool TWeekPage::Usable() const { return Host().IsPageVisible(*this); }
 
 void TWeekPage::CreateActions() {
     TActionRegistry& actions = Host().Actions();
-    const auto add = [&](const char* name, const char* caption, const char* hint, std::function<void()> run,
-                         std::function<bool()> enabled) {
-        TActionSpec command(QString::fromLatin1(name), QString::fromUtf8(caption), std::move(run));
+    const auto add = [&](const char* name, const QString& caption, const QString& hint,
+                         std::function<void()> run, std::function<bool()> enabled) {
+        TActionSpec command(QString::fromLatin1(name), caption, std::move(run));
         QAction* action = actions.Add(command.EnabledWhen(std::move(enabled)));
-        if (hint) action->setStatusTip(QString::fromUtf8(hint));
+        if (!hint.isEmpty()) action->setStatusTip(hint);
         return action;
     };
-    QAction* calc = add("WeekStatCalc", "Обновить", "Пересчитать статистику по выбранным параметрам",
-                        [this] { Build(true); },
-                        [this] { return Usable() && !Host().Engine().Archive().Empty(); });
+    QAction* calc = add(
+        "WeekStatCalc", Ui("Обновить"), Ui("Пересчитать статистику по выбранным параметрам"),
+        [this] { Build(true); }, [this] { return Usable() && !Host().Engine().Archive().Empty(); });
     FBuildButton->setDefaultAction(calc);
 
-    TActionSpec modeCommand("ViewWeekChartMode", "График по дням недели", [this] {
+    TActionSpec modeCommand("ViewWeekChartMode", Ui("График по дням недели"), [this] {
         FChartMode = FChartMode == 0 ? 1 : 0;
         Host().WriteLayoutInt(Key(keys::WeekChartMode.Name), FChartMode);
         BuildChart();
@@ -120,9 +121,9 @@ void TWeekPage::CreateActions() {
     QAction* mode = actions.Add(modeCommand.EnabledWhen([this] { return Usable(); }).CheckedWhen([this] {
         return FChartMode == 1;
     }));
-    mode->setStatusTip(QStringLiteral("Режим графика на вкладке \"дни недели\""));
+    mode->setStatusTip(Ui("Режим графика на вкладке \"дни недели\""));
 
-    TActionSpec typeCommand("ViewWeekChartType", "График / диаграмма", [this] {
+    TActionSpec typeCommand("ViewWeekChartType", Ui("График / диаграмма"), [this] {
         FChartLine = !FChartLine;
         Host().WriteLayoutBool(Key(keys::WeekChartType.Name), FChartLine);
         BuildChart();
@@ -130,15 +131,17 @@ void TWeekPage::CreateActions() {
     QAction* type = actions.Add(typeCommand.EnabledWhen([this] { return Usable(); }).CheckedWhen([this] {
         return FChartLine;
     }));
-    type->setStatusTip(QStringLiteral("Вид графика на вкладке \"Дни недели\""));
+    type->setStatusTip(Ui("Вид графика на вкладке \"Дни недели\""));
 
     const auto canFilter = [this] { return Usable() && Host().Engine().Combs().CombsCount() > 0; };
-    QAction* include = add("WeekFilter_Include", "Оставить выделенные", nullptr, [this] { Filter(false); }, canFilter);
-    QAction* exclude = add("WeekFilter_Exclude", "Удалить выделенные", nullptr, [this] { Filter(true); }, canFilter);
+    QAction* include = add(
+        "WeekFilter_Include", Ui("Оставить выделенные"), QString(), [this] { Filter(false); }, canFilter);
+    QAction* exclude = add(
+        "WeekFilter_Exclude", Ui("Удалить выделенные"), QString(), [this] { Filter(true); }, canFilter);
 
-    TActionSpec tabCommand("TabWeek", "Вкладка \"Неделя\"", [this] { TogglePage(); });
+    TActionSpec tabCommand("TabWeek", Ui("Вкладка \"Неделя\""), [this] { TogglePage(); });
     QAction* tab = actions.Add(tabCommand.CheckedWhen([this] { return Host().IsPageVisible(*this); }));
-    tab->setStatusTip(QStringLiteral("Скрыть / показать вкладку \"Неделя\""));
+    tab->setStatusTip(Ui("Скрыть / показать вкладку \"Неделя\""));
 
     TMainMenus& menus = Host().Menus();
     menus.Add(menus::View, tab);
