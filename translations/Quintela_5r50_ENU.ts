@@ -916,6 +916,30 @@ The draws archive, stakes, scenarios and settings are kept in the folder:
       <translation>Could not open the help file "%1".</translation>
     </message>
     <message>
+      <source>Справочная информация</source>
+      <translation>Getting started</translation>
+    </message>
+    <message>
+      <source>Программа хранит архив тиражей, считает по нему статистики, отбирает комбинации фильтрами, выполняет сценарии фильтров как прогноз или как тест на прошлых тиражах, ведёт ваши ставки и оценивает методы, по которым они сделаны.
+
+Начните со вкладки «Тиражи»: загрузите новые тиражи (F3), затем выберите метод статистики и отфильтруйте комбинации. Описание окон и всех методов есть в справке (F1).</source>
+      <translation>The program keeps the draws archive, computes statistics over it, selects combinations with filters, runs filter scenarios as a forecast or as a back-test on past draws, keeps your stakes and rates the methods they were made by.
+
+Start on the "Draws" tab: download the new draws (F3), then choose a statistic method and filter the combinations. The windows and all the methods are described in the help (F1).</translation>
+    </message>
+    <message>
+      <source>Сайт программы</source>
+      <translation>Program website</translation>
+    </message>
+    <message>
+      <source>Форум пользователей</source>
+      <translation>User forum</translation>
+    </message>
+    <message>
+      <source>Больше не показывать данный диалог</source>
+      <translation>Do not show this dialog again</translation>
+    </message>
+    <message>
       <source>Языковый модуль "%1" не найден!</source>
       <translation>Language module "%1" not found!</translation>
     </message>
