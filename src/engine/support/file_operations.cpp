@@ -7,6 +7,7 @@
 
 #include "core/errors.h"
 #include "support/atomic_file.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 std::string TFileOpReport::ResultText() const {
     char buf[200];
     std::snprintf(buf, sizeof buf,
-                  "Всего - %d, обработано - %d, пропущено - %d, предупреждений - %d, ошибок - %d.", Total,
+                  Tx("Всего - %d, обработано - %d, пропущено - %d, предупреждений - %d, ошибок - %d.").c_str(), Total,
                   Processed, Skipped, Warnings, Errors);
     return buf;
 }
@@ -145,21 +146,21 @@ TFileOpReport TFileOperations::RunItems(const std::string& title, const std::vec
 }
 
 TFileOpReport TFileOperations::DeleteFiles(const fs::path& folder, const std::string& mask) {
-    return RunItems("Удаление файлов", FindFiles(folder, mask), [&](const fs::path& file) {
+    return RunItems(Tx("Удаление файлов"), FindFiles(folder, mask), [&](const fs::path& file) {
         std::string error;
         bool existed = true;
         const bool done = WithRetries([&](std::error_code& ec) { existed = fs::remove(file, ec); }, error);
         if (!done) return TItemResult{TItemOutcome::Error, error};
         // Gone before it could be deleted: someone else removed it.
-        if (!existed) return TItemResult{TItemOutcome::Warning, "файл не найден"};
+        if (!existed) return TItemResult{TItemOutcome::Warning, Tx("файл не найден")};
         return TItemResult{};
     });
 }
 
 TFileOpReport TFileOperations::CreateFolder(const fs::path& folder) {
-    return RunItems("Создание папки", {folder}, [&](const fs::path& path) {
+    return RunItems(Tx("Создание папки"), {folder}, [&](const fs::path& path) {
         std::error_code probe;
-        if (fs::is_directory(path, probe)) return TItemResult{TItemOutcome::Skipped, "папка уже существует"};
+        if (fs::is_directory(path, probe)) return TItemResult{TItemOutcome::Skipped, Tx("папка уже существует")};
         std::string error;
         if (!WithRetries([&](std::error_code& ec) { fs::create_directories(path, ec); }, error))
             return TItemResult{TItemOutcome::Error, error};
@@ -168,9 +169,9 @@ TFileOpReport TFileOperations::CreateFolder(const fs::path& folder) {
 }
 
 TFileOpReport TFileOperations::DeleteFolder(const fs::path& folder) {
-    return RunItems("Удаление папки", {folder}, [&](const fs::path& path) {
+    return RunItems(Tx("Удаление папки"), {folder}, [&](const fs::path& path) {
         std::error_code probe;
-        if (!fs::exists(path, probe)) return TItemResult{TItemOutcome::Skipped, "папка не найдена"};
+        if (!fs::exists(path, probe)) return TItemResult{TItemOutcome::Skipped, Tx("папка не найдена")};
         std::string error;
         if (!WithRetries([&](std::error_code& ec) { fs::remove_all(path, ec); }, error))
             return TItemResult{TItemOutcome::Error, error};
@@ -198,7 +199,7 @@ TFileOpReport TFileOperations::TransferFiles(const std::string& title, const fs:
         const fs::path destination = target / file.filename();
         std::error_code existsError;
         if (!overwrite && fs::exists(destination, existsError))
-            return TItemResult{TItemOutcome::Skipped, "файл уже существует"};
+            return TItemResult{TItemOutcome::Skipped, Tx("файл уже существует")};
         std::string error;
         const bool done = WithRetries(
             [&](std::error_code& ec) {
@@ -218,21 +219,21 @@ TFileOpReport TFileOperations::TransferFiles(const std::string& title, const fs:
 
 TFileOpReport TFileOperations::CopyFiles(const fs::path& source, const std::string& mask,
                                          const fs::path& target, bool overwrite) {
-    return TransferFiles("Копирование файлов", source, mask, target, overwrite, false);
+    return TransferFiles(Tx("Копирование файлов"), source, mask, target, overwrite, false);
 }
 
 TFileOpReport TFileOperations::MoveFiles(const fs::path& source, const std::string& mask,
                                          const fs::path& target, bool overwrite) {
-    return TransferFiles("Перемещение файлов", source, mask, target, overwrite, true);
+    return TransferFiles(Tx("Перемещение файлов"), source, mask, target, overwrite, true);
 }
 
 void DeleteLogFiles(const std::filesystem::path& folder, const std::string& mask, TFileOperations& operations,
                     TBusyCounter& busy, IUserPort& port) {
     if (FindFiles(folder, mask).empty()) {
-        port.ShowMessage(TMessageKind::Information, "Файлы журналов не найдены!");
+        port.ShowMessage(TMessageKind::Information, Tx("Файлы журналов не найдены!"));
         return;
     }
-    TBusyScope scope(busy, port, "Поиск файлов журналов...");
+    TBusyScope scope(busy, port, Tx("Поиск файлов журналов..."));
     const TFileOpReport report = operations.DeleteFiles(folder, mask);
     port.ShowMessage(report.Status == fosCompleted ? TMessageKind::Information : TMessageKind::Warning,
                      report.Title + "\r\r" + report.ResultText());

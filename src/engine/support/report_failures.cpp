@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/errors.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -11,7 +12,7 @@ bool ReportFailures(IUserPort& port, const char* resourceText, const std::functi
         body();
         return true;
     } catch (const std::exception& e) {
-        port.ShowMessage(TMessageKind::Error, FormatFailure(resourceText, e.what()));
+        port.ShowMessage(TMessageKind::Error, FormatFailure(Tx(resourceText), e.what()));
         return false;
     }
 }

@@ -4,10 +4,11 @@
 #include <functional>
 
 #include "support/user_port.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
-// False when the body threw; the message is FormatFailure(resourceText, what()).
+// False when the body threw; the message is FormatFailure(Tx(resourceText), what()).
 bool ReportFailures(IUserPort& port, const char* resourceText, const std::function<void()>& body);
 
 }  // namespace quintela
