@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "core/game.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -26,7 +27,7 @@ uint32_t Binomial(uint8_t n, uint8_t k) {
         result = result * uint64_t(n - kk + i) / uint64_t(i);
         if (result > std::numeric_limits<uint32_t>::max())
             throw EQuintelaError("C(" + std::to_string(n) + ", " + std::to_string(k) +
-                                 ") не помещается в 32 бита");
+                                 Tx(") не помещается в 32 бита"));
     }
     return static_cast<uint32_t>(result);
 }
@@ -36,7 +37,7 @@ uint32_t MatchVariants(uint8_t total, uint8_t drawn, uint8_t k) {
     const uint64_t result = uint64_t(Binomial(drawn, k)) *
                             Binomial(static_cast<uint8_t>(total - drawn), static_cast<uint8_t>(drawn - k));
     if (result > std::numeric_limits<uint32_t>::max())
-        throw EQuintelaError("Число вариантов не помещается в 32 бита");
+        throw EQuintelaError(Tx("Число вариантов не помещается в 32 бита"));
     return static_cast<uint32_t>(result);
 }
 

@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/text_encoding.h"
 #include "core/text_forms.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -23,7 +24,7 @@ TDate FromYmd(const std::chrono::year_month_day& ymd) {
 }
 
 EQuintelaError BadDate(std::string_view text) {
-    return EQuintelaError("\"" + std::string(text) + "\" - некорректная дата");
+    return EQuintelaError("\"" + std::string(text) + Tx("\" - некорректная дата"));
 }
 
 }  // namespace

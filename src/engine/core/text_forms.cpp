@@ -7,6 +7,7 @@
 #include "core/draw_routines.h"
 #include "core/errors.h"
 #include "core/text_encoding.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -102,8 +103,8 @@ std::optional<int> ParseInt(std::string_view text) {
 int ParseIntOrZero(std::string_view text) { return ParseInt(text).value_or(0); }
 
 std::string DrawToText(const TDrawRec& draw) {
-    return "Тираж № " + std::to_string(draw.Number) + " от " + DrawDateText(draw) +
-           ", значения: " + JoinBytes(draw.Nums, NumsInDraw, ";") +
+    return Tx("Тираж № ") + std::to_string(draw.Number) + Tx(" от ") + DrawDateText(draw) +
+           Tx(", значения: ") + JoinBytes(draw.Nums, NumsInDraw, ";") +
            " e:" + JoinBytes(draw.Extras, ExtrasInDraw, ";");
 }
 
@@ -135,7 +136,7 @@ std::string IntsToText(const TIntArray& values, std::string_view separator) {
 TCombRec TextToComb(std::string_view text) {
     const auto words = SplitWords(text, "\t ,-.:;|");
     if (words.size() != NumsInDraw)
-        throw EQuintelaError("Некорректная комбинация: \"" + std::string(text) + "\"!");
+        throw EQuintelaError(Tx("Некорректная комбинация: \"") + std::string(text) + "\"!");
     TCombRec comb;
     for (int i = 0; i < NumsInDraw; ++i) {
         const int value = ParseIntOrZero(words[i]);
@@ -152,13 +153,13 @@ TIntArray TextToInts(std::string_view text) {
 std::string StakeKindCaption(int kind) {
     switch (kind) {
         case 1:
-            return "Вручную";
+            return Tx("Вручную");
         case 2:
-            return "Регуляр";
+            return Tx("Регуляр");
         case 3:
-            return "Сценарий";
+            return Tx("Сценарий");
         case 4:
-            return "Система";
+            return Tx("Система");
         default:
             return {};
     }
