@@ -17,7 +17,7 @@ void TFavouritesEditor::Reload() {
         auto it = std::find_if(FGroups.begin(), FGroups.end(),
                                [group](const TFavouriteGroup& g) { return g.Group == group; });
         if (it == FGroups.end()) it = FGroups.insert(FGroups.end(), TFavouriteGroup{group, {}});
-        it->Methods.push_back({i, FList.Entry(i).Favourite, FList.MethodName(i)});
+        it->Methods.push_back({i, FList.Entry(i).Favourite, FList.ShownName(i)});
     }
     FOptions = {FList.Ordered(), FList.ShowGroupName(), FList.ShowMethodFlags()};
 }
@@ -45,7 +45,7 @@ void TFavouritesEditor::MarkGroup(int group, bool marked) {
 }
 
 std::string TFavouritesEditor::DefaultCaption(int group, int method) const {
-    return FList.DefaultCaption(Node(group, method).Entry);
+    return FList.ShownCaption(Node(group, method).Entry);
 }
 
 void TFavouritesEditor::Rename(int group, int method, const std::string& name) {

@@ -3,6 +3,7 @@
 #include "stats/method_text.h"
 #include "stats/stat_groups.h"
 #include "stats/stat_list.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -13,12 +14,12 @@ constexpr std::string_view PageSeparator = "::/";
 
 std::string MethodSummary(const TStatList& list, int entry) {
     const uint8_t flags = list.ClassOf(entry).EffectiveFlags();
-    std::string text = list.DefaultCaption(entry) + "\n\n";
-    text += "Код: " + list.Code(entry) + "\n";
-    text += "Группа: " + GroupCaption(list.GroupIndex(entry)) + "\n";
-    text += "Особенности: " + (flags != 0 ? FlagLetters(flags) : std::string("нет")) + "\n";
+    std::string text = list.ShownCaption(entry) + "\n\n";
+    text += Tx("Код: ") + list.Code(entry) + "\n";
+    text += Tx("Группа: ") + GroupCaption(list.GroupIndex(entry)) + "\n";
+    text += Tx("Особенности: ") + (flags != 0 ? FlagLetters(flags) : std::string(Tx("нет"))) + "\n";
     for (const std::string& meaning : FlagMeanings(flags)) text += "    " + meaning + "\n";
-    text += "\nОписание метода не установлено.";
+    text += Tx("\nОписание метода не установлено.");
     return text;
 }
 
@@ -53,7 +54,7 @@ TMethodDescription DescribeMethod(const TStatList& list, int entry) {
         if (auto file = FindHelpPageFile(*page)) return {std::move(file), {}};
     std::string text = MethodSummary(list, entry);
     // A help that lacks the page: its name tells which page to install.
-    if (page) text += "\nСтраница справки не найдена: " + page->Page;
+    if (page) text += Tx("\nСтраница справки не найдена: ") + page->Page;
     return {std::nullopt, std::move(text)};
 }
 

@@ -1,4 +1,5 @@
 #include "stats/method_text.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -7,11 +8,11 @@ namespace {
 constexpr int FlagCount = 5;
 constexpr char FlagLetter[FlagCount] = {'S', 'N', 'D', 'P', 'G'};
 constexpr const char* FlagMeaning[FlagCount] = {
-    "значение зависит от порядка чисел в тираже",
-    "можно сравнить с полным набором комбинаций",
-    "значение тиража зависит от последнего тиража окна",
-    "статистика периодов",
-    "строит график",
+    TX_NOOP("значение зависит от порядка чисел в тираже"),
+    TX_NOOP("можно сравнить с полным набором комбинаций"),
+    TX_NOOP("значение тиража зависит от последнего тиража окна"),
+    TX_NOOP("статистика периодов"),
+    TX_NOOP("строит график"),
 };
 
 // Replaces "%<conversion>" and "%0:<conversion>" by the replacement, "%%" by "%".
@@ -62,7 +63,7 @@ std::string FlagLetters(uint8_t flags) {
 std::vector<std::string> FlagMeanings(uint8_t flags) {
     std::vector<std::string> lines;
     for (int bit = 0; bit < FlagCount; ++bit)
-        if (flags & (1u << bit)) lines.push_back(std::string(1, FlagLetter[bit]) + " - " + FlagMeaning[bit]);
+        if (flags & (1u << bit)) lines.push_back(std::string(1, FlagLetter[bit]) + " - " + Tx(FlagMeaning[bit]));
     return lines;
 }
 

@@ -1,4 +1,5 @@
 #include "stats/norm_file_format.h"
+#include "core/ui_texts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -49,7 +50,7 @@ std::string EncodeNormFile(const TStatDrawArray& rows) {
 
 TNormDistribution DecodeNormFile(std::string_view bytes) {
     if (bytes.size() < NormRecordSize || bytes.size() % NormRecordSize != 0)
-        throw ENormFileDamaged("Неверный размер файла: " + std::to_string(bytes.size()) + " байт");
+        throw ENormFileDamaged(Tx("Неверный размер файла: ") + std::to_string(bytes.size()) + Tx(" байт"));
     const size_t trailer = bytes.size() - NormRecordSize;
     TNormDistribution norm;
     norm.Records.reserve(trailer / NormRecordSize);
@@ -58,10 +59,10 @@ TNormDistribution DecodeNormFile(std::string_view bytes) {
         const TNormRecord record{
             TStatKey{GetU16(bytes, at), GetU16(bytes, at + 2), GetU16(bytes, at + 4), GetU16(bytes, at + 6)},
             GetI32(bytes, at + 8)};
-        const std::string where = "запись " + std::to_string(at / NormRecordSize + 1);
+        const std::string where = Tx("запись ") + std::to_string(at / NormRecordSize + 1);
         if (!norm.Records.empty() && !(norm.Records.back().Key < record.Key))
-            throw ENormFileDamaged("Ключи не по возрастанию: " + where);
-        if (record.Count < 1) throw ENormFileDamaged("Недопустимое число комбинаций: " + where);
+            throw ENormFileDamaged(Tx("Ключи не по возрастанию: ") + where);
+        if (record.Count < 1) throw ENormFileDamaged(Tx("Недопустимое число комбинаций: ") + where);
         expected.FMin = std::min(expected.FMin, record.Count);
         expected.FMax = std::max(expected.FMax, record.Count);
         norm.Records.push_back(record);
@@ -69,14 +70,14 @@ TNormDistribution DecodeNormFile(std::string_view bytes) {
     norm.FMin = GetI32(bytes, trailer);
     norm.FMax = GetI32(bytes, trailer + 4);
     if (norm.FMin != expected.FMin || norm.FMax != expected.FMax || GetI32(bytes, trailer + 8) != 0)
-        throw ENormFileDamaged("Итоговая запись не соответствует данным файла");
+        throw ENormFileDamaged(Tx("Итоговая запись не соответствует данным файла"));
     return norm;
 }
 
 void CheckNormKeys(const TNormDistribution& norm, const std::function<bool(const TStatKey&)>& canHave) {
     for (size_t i = 0; i < norm.Records.size(); ++i)
         if (!canHave(norm.Records[i].Key))
-            throw ENormFileDamaged("Значение, которого у метода нет: запись " + std::to_string(i + 1));
+            throw ENormFileDamaged(Tx("Значение, которого у метода нет: запись ") + std::to_string(i + 1));
 }
 
 TNormDistribution NormDistributionOf(const TStatDrawArray& rows) {

@@ -4,6 +4,7 @@
 
 #include "stats/custom_stat.h"
 #include "stats/method_text.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -13,9 +14,17 @@ std::unique_ptr<TCustomStat> TStatClass::Create(const TStatList& list, int index
 
 std::string TStatClass::CodeOf(int index) const { return FormatIndex(FTraits.CodeFormat, index); }
 
-std::string TStatClass::CaptionOf(int index) const {
-    return FTraits.CaptionOfIndex ? FTraits.CaptionOfIndex(index) : FormatIndex(FTraits.CaptionFormat, index);
+namespace {
+
+std::string CaptionFrom(const TStatTraits& traits, const std::string& format, int index) {
+    return traits.CaptionOfIndex ? traits.CaptionOfIndex(format, index) : FormatIndex(format, index);
 }
+
+}  // namespace
+
+std::string TStatClass::CaptionOf(int index) const { return CaptionFrom(FTraits, FTraits.CaptionFormat, index); }
+
+std::string TStatClass::ShownCaptionOf(int index) const { return CaptionFrom(FTraits, Tx(FTraits.CaptionFormat), index); }
 
 std::string TStatClass::HelpLink(int index, const std::filesystem::path& helpFile) const {
     std::error_code ec;

@@ -10,6 +10,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/ui_texts.h"
 #include "settings/config_data.h"
 
 namespace quintela {
@@ -56,8 +57,8 @@ struct TStatTraits {
     // Indexed methods: the index range under the current settings; none = not indexed.
     TIndexRange (*IndexRange)(const TConfigData& config) = nullptr;
     // Captions that show more than the index (several numbers of the variant): the caption
-    // of an index; none = CaptionFormat with the index.
-    std::string (*CaptionOfIndex)(int index) = nullptr;
+    // of an index from CaptionFormat or its translation; none = the format with the index.
+    std::string (*CaptionOfIndex)(const std::string& format, int index) = nullptr;
 };
 
 class TStatClass {
@@ -85,7 +86,9 @@ class TStatClass {
         return static_cast<uint8_t>(FTraits.MethodFlags | (IsGraph() ? mfGraph : 0));
     }
     std::string CodeOf(int index) const;
+    // The caption as the method is known by (names file, comparisons) and as it is shown.
     std::string CaptionOf(int index) const;
+    std::string ShownCaptionOf(int index) const;
     // "ms-its:<help file>::/Filters_1049_<help code>.htm"; empty when the help file is not
     // set or does not exist.
     std::string HelpLink(int index, const std::filesystem::path& helpFile) const;

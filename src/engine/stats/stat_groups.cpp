@@ -1,4 +1,5 @@
 #include "stats/stat_groups.h"
+#include "core/ui_texts.h"
 
 #include <array>
 
@@ -12,19 +13,19 @@ struct TGroupText {
 };
 
 constexpr std::array<TGroupText, StatGroupCount> Groups = {{
-    {"num", "Числа тиража"},
-    {"sum", "Сумма чисел тиража"},
-    {"dif", "Разности между числами тиража"},
-    {"grp", "Каналы (группы чисел)"},
-    {"mtx", "Матрица тиража"},
-    {"sgm", "Сегменты матрицы тиража"},
-    {"seq", "Последовательности чисел в одном тираже"},
-    {"rep", "Повторяющиеся числа в нескольких тиражах"},
-    {"ser", "Серии (цепочки) значений"},
-    {"per", "Периоды повторения значений"},
-    {"mov", "Переходы (изменения) значений между тиражами"},
-    {"vrn", "Характеристическое число Варнела"},
-    {"shr", "Методы шинковки"},
+    {"num", TX_NOOP("Числа тиража")},
+    {"sum", TX_NOOP("Сумма чисел тиража")},
+    {"dif", TX_NOOP("Разности между числами тиража")},
+    {"grp", TX_NOOP("Каналы (группы чисел)")},
+    {"mtx", TX_NOOP("Матрица тиража")},
+    {"sgm", TX_NOOP("Сегменты матрицы тиража")},
+    {"seq", TX_NOOP("Последовательности чисел в одном тираже")},
+    {"rep", TX_NOOP("Повторяющиеся числа в нескольких тиражах")},
+    {"ser", TX_NOOP("Серии (цепочки) значений")},
+    {"per", TX_NOOP("Периоды повторения значений")},
+    {"mov", TX_NOOP("Переходы (изменения) значений между тиражами")},
+    {"vrn", TX_NOOP("Характеристическое число Варнела")},
+    {"shr", TX_NOOP("Методы шинковки")},
 }};
 
 bool ValidGroup(int group) { return group >= 0 && group < StatGroupCount; }
@@ -33,11 +34,11 @@ bool ValidGroup(int group) { return group >= 0 && group < StatGroupCount; }
 
 std::string GroupCode(int group) { return ValidGroup(group) ? Groups[group].Code : ""; }
 
-std::string GroupName(int group) { return ValidGroup(group) ? Groups[group].Name : ""; }
+std::string GroupName(int group) { return ValidGroup(group) ? Tx(Groups[group].Name) : ""; }
 
 std::string GroupCaption(int group) {
     if (!ValidGroup(group)) return "#ERROR#";
-    return std::string("{ ") + Groups[group].Code + " } " + Groups[group].Name;
+    return std::string("{ ") + Groups[group].Code + " } " + Tx(Groups[group].Name);
 }
 
 }  // namespace quintela

@@ -10,6 +10,7 @@
 #include "stats/stat_class_table.h"
 #include "stats/stat_groups.h"
 #include "stats/text_compare.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -56,8 +57,13 @@ std::string TStatList::MethodName(int i) const {
     return e.CustomName.empty() ? DefaultCaption(i) : e.CustomName;
 }
 
+std::string TStatList::ShownName(int i) const {
+    const TStatMethod& e = Entry(i);
+    return e.CustomName.empty() ? ShownCaption(i) : e.CustomName;
+}
+
 std::string TStatList::DisplayName(int i, bool withFlags) const {
-    std::string name = MethodName(i);
+    std::string name = ShownName(i);
     if (GroupIndex(i) == ShreddingGroup) name = FormatName(name, Entry(i).Formula);
     if (FShowGroupName) name = "{ " + GroupCode(GroupIndex(i)) + " } " + name;
     if (withFlags && FShowMethodFlags) {
@@ -69,7 +75,7 @@ std::string TStatList::DisplayName(int i, bool withFlags) const {
 
 std::unique_ptr<TCustomStat> TStatList::CreateSelected(int selectedEntry, std::string_view listName) const {
     if (selectedEntry < 0 || selectedEntry >= Count())
-        throw EQuintelaError("Не выбран метод расчета статистики (cb: " + std::string(listName) + ")!");
+        throw EQuintelaError(Tx("Не выбран метод расчета статистики (cb: ") + std::string(listName) + ")!");
     return CreateStat(selectedEntry);
 }
 
@@ -95,7 +101,9 @@ std::vector<int> TStatList::MethodList(bool graphOnly) const {
 
 void TStatList::SetMethodName(int i, std::string_view name) {
     const std::string trimmed = Trim(name);
-    FEntries.at(i).CustomName = SameTextNoCase(trimmed, DefaultCaption(i)) ? std::string() : trimmed;
+    // A name equal to the caption in either language is no custom name.
+    const bool isDefault = SameTextNoCase(trimmed, DefaultCaption(i)) || SameTextNoCase(trimmed, ShownCaption(i));
+    FEntries.at(i).CustomName = isDefault ? std::string() : trimmed;
 }
 
 std::string TStatList::FavouritesText() const {

@@ -64,8 +64,12 @@ class TStatList {
     int GroupIndex(int i) const { return ClassOf(i).GroupIndex(); }
     std::string Code(int i) const { return ClassOf(i).CodeOf(Entry(i).Index); }
     std::string DefaultCaption(int i) const { return ClassOf(i).CaptionOf(Entry(i).Index); }
+    // The default caption in the interface language.
+    std::string ShownCaption(int i) const { return ClassOf(i).ShownCaptionOf(Entry(i).Index); }
     // The custom name when set, else the default caption.
     std::string MethodName(int i) const;
+    // The user's name, else the default caption in the interface language.
+    std::string ShownName(int i) const;
     // The list text: name (shredding names with their formula), "{ grp } " in front when
     // ShowGroupName, " [ letters ]" after when asked and ShowMethodFlags.
     std::string DisplayName(int i, bool withFlags) const;

@@ -5,6 +5,7 @@
 #include "core/text_encoding.h"
 #include "settings/ini_file.h"
 #include "stats/stat_list.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -33,7 +34,7 @@ bool TStatList::LoadNames(const std::filesystem::path& file, bool withFavourites
         return true;
     } catch (const std::exception& e) {
         FPort->ShowMessage(TMessageKind::Error,
-                           FormatFailure("Ошибка загрузки списка фильтров!\r\r%s", e.what()));
+                           FormatFailure(Tx("Ошибка загрузки списка фильтров!\r\r%s"), e.what()));
         return false;
     }
 }
@@ -60,7 +61,7 @@ bool TStatList::SaveNames(const std::filesystem::path& file, bool withFavourites
         return true;
     } catch (const std::exception& e) {
         FPort->ShowMessage(TMessageKind::Error,
-                           FormatFailure("Ошибка сохранения списка фильтров!\r\r%s", e.what()));
+                           FormatFailure(Tx("Ошибка сохранения списка фильтров!\r\r%s"), e.what()));
         return false;
     }
 }

@@ -8,6 +8,7 @@
 #include "stats/stat_list.h"
 #include "stats/stat_passes.h"
 #include "stats/text_compare.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -64,7 +65,7 @@ bool TStatsView::Calculate(const TStatsViewInput& input, bool force) {
     Clear();
     if (input.Method < 0 || input.Method >= FList.Count() || FList.Draws().empty()) return true;
 
-    TBusyScope busy(FBusy, *FPort, "Анализ тиражей и расчет статистики...");
+    TBusyScope busy(FBusy, *FPort, Tx("Анализ тиражей и расчет статистики..."));
     try {
         Fill(input);
     } catch (...) {

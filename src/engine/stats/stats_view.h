@@ -15,6 +15,7 @@
 #include "stats/stats_view_columns.h"
 #include "support/busy_counter.h"
 #include "support/user_port.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -47,8 +48,8 @@ struct TStatsChart {
 
 class TStatsView {
   public:
-    static constexpr const char* ActualSeriesTitle = "Фактические данные";
-    static constexpr const char* FullSetSeriesTitle = "Все возможные комбинации";
+    static constexpr const char* ActualSeriesTitle = TX_NOOP("Фактические данные");
+    static constexpr const char* FullSetSeriesTitle = TX_NOOP("Все возможные комбинации");
     static constexpr const char* MethodListName = "cbDrawsStatType";
 
     TStatsView(TStatList& list, TBusyCounter& busy, IUserPort*& port);

@@ -4,21 +4,24 @@
 #include <cstdio>
 
 #include "core/text_forms.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 const std::array<TStatsViewColumn, StatsViewColumnCount> StatsViewColumns = {{
-    {"Значение", TColumnAlign::Left, 120},   {"Количество", TColumnAlign::Right, 80},
-    {"Кол-во в %", TColumnAlign::Right, 80}, {"Норма", TColumnAlign::Right, 80},
-    {"Отклонение", TColumnAlign::Right, 80}, {"Откл-ие в %", TColumnAlign::Right, 80},
-    {"Глубина", TColumnAlign::Right, 80},    {"Глубина в %", TColumnAlign::Right, 80},
-    {"Вес", TColumnAlign::Right, 80},        {"Посл. тираж", TColumnAlign::Centre, 80},
-    {"Период min", TColumnAlign::Right, 80}, {"Период", TColumnAlign::Right, 80},
-    {"Период max", TColumnAlign::Right, 80}, {"Ожд. ПРД", TColumnAlign::Centre, 80},
-    {"Ожд. СТФ", TColumnAlign::Centre, 80},  {"Ожд. КРН", TColumnAlign::Centre, 80},
-    {"Факт", TColumnAlign::Centre, 80},      {"+/- ПРД", TColumnAlign::Centre, 80},
-    {"+/- СТФ", TColumnAlign::Centre, 80},   {"+/- КРН", TColumnAlign::Centre, 80},
+    {TX_NOOP("Значение"), TColumnAlign::Left, 120},   {TX_NOOP("Количество"), TColumnAlign::Right, 80},
+    {TX_NOOP("Кол-во в %"), TColumnAlign::Right, 80}, {TX_NOOP("Норма"), TColumnAlign::Right, 80},
+    {TX_NOOP("Отклонение"), TColumnAlign::Right, 80}, {TX_NOOP("Откл-ие в %"), TColumnAlign::Right, 80},
+    {TX_NOOP("Глубина"), TColumnAlign::Right, 80},    {TX_NOOP("Глубина в %"), TColumnAlign::Right, 80},
+    {TX_NOOP("Вес"), TColumnAlign::Right, 80},        {TX_NOOP("Посл. тираж"), TColumnAlign::Centre, 80},
+    {TX_NOOP("Период min"), TColumnAlign::Right, 80}, {TX_NOOP("Период"), TColumnAlign::Right, 80},
+    {TX_NOOP("Период max"), TColumnAlign::Right, 80}, {TX_NOOP("Ожд. ПРД"), TColumnAlign::Centre, 80},
+    {TX_NOOP("Ожд. СТФ"), TColumnAlign::Centre, 80},  {TX_NOOP("Ожд. КРН"), TColumnAlign::Centre, 80},
+    {TX_NOOP("Факт"), TColumnAlign::Centre, 80},      {TX_NOOP("+/- ПРД"), TColumnAlign::Centre, 80},
+    {TX_NOOP("+/- СТФ"), TColumnAlign::Centre, 80},   {TX_NOOP("+/- КРН"), TColumnAlign::Centre, 80},
 }};
+
+std::string StatsViewColumnCaption(int column) { return Tx(StatsViewColumns.at(column).Caption); }
 
 int StatsViewColumnWidth(int column, bool prefetchsEnabled) {
     if (column >= scNorm && column <= scDeviationPct && !prefetchsEnabled) return 0;

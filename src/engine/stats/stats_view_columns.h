@@ -44,6 +44,8 @@ enum TStatsViewColumnIndex {
 extern const std::array<TStatsViewColumn, StatsViewColumnCount> StatsViewColumns;
 
 // Width of a column as the view shows it.
+// The column's caption in the interface language.
+std::string StatsViewColumnCaption(int column);
 int StatsViewColumnWidth(int column, bool prefetchsEnabled);
 
 using TStatsViewCells = std::array<std::string, StatsViewColumnCount>;

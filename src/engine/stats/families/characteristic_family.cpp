@@ -24,19 +24,19 @@ bool IsMainNumberOf(const TDrawRec& draw, uint32_t value) {
 
 constinit const TStatClass TstVarnel1::Class = MakeStatClass<TstVarnel1>({
     .CodeFormat = "VRN1",
-    .CaptionFormat = "Число Варнела 1 (только разность)",
+    .CaptionFormat = TX_NOOP("Число Варнела 1 (только разность)"),
     .GroupIndex = VarnelGroup,
     .MethodFlags = mfSorted | mfNorm,
 });
 constinit const TStatClass TstVarnel2::Class = MakeStatClass<TstVarnel2>({
     .CodeFormat = "VRN2",
-    .CaptionFormat = "Число Варнела 2 (разность + сложение, если {0,1})",
+    .CaptionFormat = TX_NOOP("Число Варнела 2 (разность + сложение, если {0,1})"),
     .GroupIndex = VarnelGroup,
     .MethodFlags = mfSorted | mfNorm,
 });
 constinit const TStatClass TstVarnel3::Class = MakeStatClass<TstVarnel3>({
     .CodeFormat = "VRN3",
-    .CaptionFormat = "Числа Варнела 3 (динамический, только фильтр)",
+    .CaptionFormat = TX_NOOP("Числа Варнела 3 (динамический, только фильтр)"),
     .GroupIndex = VarnelGroup,
     .MethodFlags = mfSorted | mfRefDraw,
     .SingleValue = false,

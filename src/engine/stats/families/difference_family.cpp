@@ -25,32 +25,32 @@ auto DiffPairAnswer(const TStatSelection& selected) {
 
 constinit const TStatClass TstDiffTotal::Class = MakeStatClass<TstDiffTotal>({
     .CodeFormat = "DIFA",
-    .CaptionFormat = "Все разности между соседними позициями",
+    .CaptionFormat = TX_NOOP("Все разности между соседними позициями"),
     .GroupIndex = DiffGroup,
     .MethodFlags = mfSorted | mfNorm,
 });
 constinit const TStatClass TstDiffMax::Class = MakeStatClass<TstDiffMax>({
     .CodeFormat = "DIFM",
-    .CaptionFormat = "Максимальная разность между соседними позициями",
+    .CaptionFormat = TX_NOOP("Максимальная разность между соседними позициями"),
     .GroupIndex = DiffGroup,
     .MethodFlags = mfSorted | mfNorm,
 });
 constinit const TStatClass TstMinMaxDiffs::Class = MakeStatClass<TstMinMaxDiffs>({
     .CodeFormat = "DIFD",
-    .CaptionFormat = "Разность между минимальным и максимальным числом",
+    .CaptionFormat = TX_NOOP("Разность между минимальным и максимальным числом"),
     .GroupIndex = DiffGroup,
     .MethodFlags = mfNorm,
 });
 constinit const TStatClass TstDiffSame::Class = MakeStatClass<TstDiffSame>({
     .CodeFormat = "DIFO",
-    .CaptionFormat = "Одинаковые разности между соседними позициями",
+    .CaptionFormat = TX_NOOP("Одинаковые разности между соседними позициями"),
     .GroupIndex = DiffGroup,
     .MethodFlags = mfSorted | mfNorm,
     .SingleValue = false,
 });
 constinit const TStatClass TstDiffSameCnt::Class = MakeStatClass<TstDiffSameCnt>({
     .CodeFormat = "DIFK",
-    .CaptionFormat = "Количество одинаковых разностей между соседними позициями",
+    .CaptionFormat = TX_NOOP("Количество одинаковых разностей между соседними позициями"),
     .GroupIndex = DiffGroup,
     .MethodFlags = mfSorted | mfNorm,
 });

@@ -13,55 +13,55 @@ constexpr TIndexRange ExtraRange(const TConfigData&) { return {1, ExtrasInDraw};
 
 constinit const TStatClass TstValues::Class = MakeStatClass<TstValues>({
     .CodeFormat = "NUMS",
-    .CaptionFormat = "Числа тиража",
+    .CaptionFormat = TX_NOOP("Числа тиража"),
     .GroupIndex = 0,
     .MethodFlags = mfNorm,
 });
 constinit const TStatClass TstDigits::Class = MakeStatClass<TstDigits>({
     .CodeFormat = "DIGS",
-    .CaptionFormat = "Цифры тиража",
+    .CaptionFormat = TX_NOOP("Цифры тиража"),
     .GroupIndex = 0,
     .MethodFlags = mfNorm,
 });
 constinit const TStatClass TstEvenCount::Class = MakeStatClass<TstEvenCount>({
     .CodeFormat = "EVEN",
-    .CaptionFormat = "Количество четных чисел в тираже (Ч:Н)",
+    .CaptionFormat = TX_NOOP("Количество четных чисел в тираже (Ч:Н)"),
     .GroupIndex = 0,
     .MethodFlags = mfNorm,
 });
 constinit const TStatClass TstEvenValues::Class = MakeStatClass<TstEvenValues>({
     .CodeFormat = "EVNV",
-    .CaptionFormat = "Четные и нечетные числа в тираже (Чн..нЧ)",
+    .CaptionFormat = TX_NOOP("Четные и нечетные числа в тираже (Чн..нЧ)"),
     .GroupIndex = 0,
     .MethodFlags = mfSorted | mfNorm,
 });
 constinit const TStatClass TstSmallCount::Class = MakeStatClass<TstSmallCount>({
     .CodeFormat = "SMAL",
-    .CaptionFormat = "Количество чисел из первой половины диапазона (1П:2П)",
+    .CaptionFormat = TX_NOOP("Количество чисел из первой половины диапазона (1П:2П)"),
     .GroupIndex = 0,
     .MethodFlags = mfNorm,
 });
 constinit const TStatClass TstSmallValues::Class = MakeStatClass<TstSmallValues>({
     .CodeFormat = "SMLV",
-    .CaptionFormat = "Числа из первой половины диапазона (12..12)",
+    .CaptionFormat = TX_NOOP("Числа из первой половины диапазона (12..12)"),
     .GroupIndex = 0,
     .MethodFlags = mfSorted | mfNorm,
 });
 constinit const TStatClass TstPrimeCount::Class = MakeStatClass<TstPrimeCount>({
     .CodeFormat = "PRIM",
-    .CaptionFormat = "Количество простых чисел (П:С)",
+    .CaptionFormat = TX_NOOP("Количество простых чисел (П:С)"),
     .GroupIndex = 0,
     .MethodFlags = mfNorm,
 });
 constinit const TStatClass TstPrimeValues::Class = MakeStatClass<TstPrimeValues>({
     .CodeFormat = "PRMV",
-    .CaptionFormat = "Простые и составные числа (ПС..СП)",
+    .CaptionFormat = TX_NOOP("Простые и составные числа (ПС..СП)"),
     .GroupIndex = 0,
     .MethodFlags = mfSorted | mfNorm,
 });
 constinit const TStatClass TstPosVal::Class = MakeStatClass<TstPosVal>({
     .CodeFormat = "POS%d",
-    .CaptionFormat = "Число в %0:d позиции тиража",
+    .CaptionFormat = TX_NOOP("Число в %0:d позиции тиража"),
     .HelpCodeFormat = "POSx",
     .GroupIndex = 0,
     .MethodFlags = mfSorted | mfNorm,
@@ -69,7 +69,7 @@ constinit const TStatClass TstPosVal::Class = MakeStatClass<TstPosVal>({
 });
 constinit const TStatClass TstPosExt::Class = MakeStatClass<TstPosExt>({
     .CodeFormat = "POE%d",
-    .CaptionFormat = "Extra (Bonus, Star...) - число (!без фильтра!)",
+    .CaptionFormat = TX_NOOP("Extra (Bonus, Star...) - число (!без фильтра!)"),
     .HelpCodeFormat = "POSx",
     .GroupIndex = 0,
     .MethodFlags = 0,

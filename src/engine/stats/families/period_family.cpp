@@ -16,15 +16,25 @@ constexpr TStatTraits PeriodTraits(const char* code, const char* caption) {
 
 }  // namespace
 
+// The captions of the members below, kept here: lupdate finds no context for texts inside
+// the definitions of template members.
+namespace {
+
+constexpr const char* PRDVCaption = TX_NOOP("Периоды повторения чисел");
+constexpr const char* PRDCCaption = TX_NOOP("Периоды повторения каналов");
+constexpr const char* PRDGCaption = TX_NOOP("Периоды повторения сегментов");
+
+}  // namespace
+
 template <>
 constinit const TStatClass TstNumPeriods::Class =
-    MakeStatClass<TstNumPeriods>(PeriodTraits("PRDV", "Периоды повторения чисел"));
+    MakeStatClass<TstNumPeriods>(PeriodTraits("PRDV", PRDVCaption));
 template <>
 constinit const TStatClass TstChnPeriods::Class =
-    MakeStatClass<TstChnPeriods>(PeriodTraits("PRDC", "Периоды повторения каналов"));
+    MakeStatClass<TstChnPeriods>(PeriodTraits("PRDC", PRDCCaption));
 template <>
 constinit const TStatClass TstSgmPeriods::Class =
-    MakeStatClass<TstSgmPeriods>(PeriodTraits("PRDG", "Периоды повторения сегментов"));
+    MakeStatClass<TstSgmPeriods>(PeriodTraits("PRDG", PRDGCaption));
 
 TCustomPeriodsStat::TCustomPeriodsStat(const TStatList& list, const TStatClass& statClass, int index,
                                        TElementKind kind)

@@ -10,19 +10,19 @@ constexpr uint8_t SequenceGroup = 6;
 
 constinit const TStatClass TstSequenceLen::Class = MakeStatClass<TstSequenceLen>({
     .CodeFormat = "SEQL",
-    .CaptionFormat = "Длина последовательности в тираже",
+    .CaptionFormat = TX_NOOP("Длина последовательности в тираже"),
     .GroupIndex = SequenceGroup,
     .MethodFlags = mfSorted | mfNorm,
 });
 constinit const TStatClass TstSequenceCnt::Class = MakeStatClass<TstSequenceCnt>({
     .CodeFormat = "SEQS",
-    .CaptionFormat = "Количество последовательностей в тираже",
+    .CaptionFormat = TX_NOOP("Количество последовательностей в тираже"),
     .GroupIndex = SequenceGroup,
     .MethodFlags = mfSorted | mfNorm,
 });
 constinit const TStatClass TstSequenceLenMax::Class = MakeStatClass<TstSequenceLenMax>({
     .CodeFormat = "LENS",
-    .CaptionFormat = "Макс. длина последовательности в тираже",
+    .CaptionFormat = TX_NOOP("Макс. длина последовательности в тираже"),
     .GroupIndex = SequenceGroup,
     .MethodFlags = mfSorted | mfNorm,
 });

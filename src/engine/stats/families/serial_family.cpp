@@ -17,22 +17,22 @@ constexpr TStatTraits SerialTraits(const char* code, const char* caption) {
 
 template <>
 constinit const TStatClass TstNumGroups::Class =
-    MakeStatClass<TstNumGroups>(SerialTraits("GRPV", "Повторы чисел в нескольких тиражах подряд"));
+    MakeStatClass<TstNumGroups>(SerialTraits("GRPV", TX_NOOP("Повторы чисел в нескольких тиражах подряд")));
 template <>
 constinit const TStatClass TstNumPauses::Class =
-    MakeStatClass<TstNumPauses>(SerialTraits("GRPP", "Интервалы между повторениями чисел"));
+    MakeStatClass<TstNumPauses>(SerialTraits("GRPP", TX_NOOP("Интервалы между повторениями чисел")));
 template <>
 constinit const TStatClass TstChnGroups::Class =
-    MakeStatClass<TstChnGroups>(SerialTraits("GRCV", "Повторы каналов в нескольких тиражах подряд"));
+    MakeStatClass<TstChnGroups>(SerialTraits("GRCV", TX_NOOP("Повторы каналов в нескольких тиражах подряд")));
 template <>
 constinit const TStatClass TstChnPauses::Class =
-    MakeStatClass<TstChnPauses>(SerialTraits("GRCP", "Интервалы между повторениями каналов"));
+    MakeStatClass<TstChnPauses>(SerialTraits("GRCP", TX_NOOP("Интервалы между повторениями каналов")));
 template <>
 constinit const TStatClass TstSgmGroups::Class =
-    MakeStatClass<TstSgmGroups>(SerialTraits("GRSV", "Повторы сегментов в нескольких тиражах подряд"));
+    MakeStatClass<TstSgmGroups>(SerialTraits("GRSV", TX_NOOP("Повторы сегментов в нескольких тиражах подряд")));
 template <>
 constinit const TStatClass TstSgmPauses::Class =
-    MakeStatClass<TstSgmPauses>(SerialTraits("GRSP", "Интервалы между повторениями сегментов"));
+    MakeStatClass<TstSgmPauses>(SerialTraits("GRSP", TX_NOOP("Интервалы между повторениями сегментов")));
 
 TCustomSerialStat::TCustomSerialStat(const TStatList& list, const TStatClass& statClass, int index,
                                      TElementKind kind, TMode mode)

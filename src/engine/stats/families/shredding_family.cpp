@@ -28,7 +28,7 @@ TStatKey ValueKey(uint32_t value) { return TStatKey::OfHalves(value); }
 
 constinit const TStatClass TstShreddingStat::Class = MakeStatClass<TstShreddingStat>({
     .CodeFormat = "SHR%d",
-    .CaptionFormat = "Метод шинковки %0:d: %%s",
+    .CaptionFormat = TX_NOOP("Метод шинковки %0:d: %%s"),
     .HelpCodeFormat = "SHRx",
     .GroupIndex = ShreddingGroup,
     .MethodFlags = mfSorted | mfNorm,

@@ -25,11 +25,11 @@ constexpr TIndexRange SumRangeIndexes(const TConfigData&) { return {1, SumRangeC
 
 bool IsSumRangeIndex(int index) { return index >= 1 && index <= SumRangeCount; }
 
-std::string SumRangeCaption(int index) {
+std::string SumRangeCaption(const std::string& format, int index) {
     if (!IsSumRangeIndex(index)) return {};
     const int* args = SumRangeVariants[index - 1].CaptionArgs;
-    char text[96];
-    std::snprintf(text, sizeof text, "Сумма тиража: диапазон %d (%d/%d)", args[0], args[1], args[2]);
+    char text[160];
+    std::snprintf(text, sizeof text, format.c_str(), args[0], args[1], args[2]);
     return text;
 }
 
@@ -41,13 +41,13 @@ TSumBand SumBandOf(int index) {
 
 constinit const TStatClass TstSumValues::Class = MakeStatClass<TstSumValues>({
     .CodeFormat = "SUMS",
-    .CaptionFormat = "Сумма тиража: все значения",
+    .CaptionFormat = TX_NOOP("Сумма тиража: все значения"),
     .GroupIndex = SumGroup,
     .MethodFlags = mfNorm,
 });
 constinit const TStatClass TstSumRanges::Class = MakeStatClass<TstSumRanges>({
     .CodeFormat = "SUM%d",
-    .CaptionFormat = "Сумма тиража: диапазон %d (%d/%d)",
+    .CaptionFormat = TX_NOOP("Сумма тиража: диапазон %d (%d/%d)"),
     .HelpCodeFormat = "SUMx",
     .GroupIndex = SumGroup,
     .MethodFlags = mfNorm,
@@ -57,40 +57,40 @@ constinit const TStatClass TstSumRanges::Class = MakeStatClass<TstSumRanges>({
 });
 constinit const TStatClass TstSumChange::Class = MakeStatClass<TstSumChange>({
     .CodeFormat = "SUMC",
-    .CaptionFormat = "Сумма тиража: изменения (точно)",
+    .CaptionFormat = TX_NOOP("Сумма тиража: изменения (точно)"),
     .GroupIndex = SumGroup,
     .MethodFlags = mfRefDraw,
     .SingleValue = false,
 });
 constinit const TStatClass TstSumChangeSome::Class = MakeStatClass<TstSumChangeSome>({
     .CodeFormat = "SUMV",
-    .CaptionFormat = "Сумма тиража: изменения (диапазон)",
+    .CaptionFormat = TX_NOOP("Сумма тиража: изменения (диапазон)"),
     .GroupIndex = SumGroup,
     .MethodFlags = mfRefDraw,
     .SingleValue = false,
 });
 constinit const TStatClass TstSumTrend::Class = MakeStatClass<TstSumTrend>({
     .CodeFormat = "SUMT",
-    .CaptionFormat = "Сумма тиража: направление изменения",
+    .CaptionFormat = TX_NOOP("Сумма тиража: направление изменения"),
     .GroupIndex = SumGroup,
     .MethodFlags = mfRefDraw,
     .SingleValue = false,
 });
 constinit const TStatClass TstSumEvenValues::Class = MakeStatClass<TstSumEvenValues>({
     .CodeFormat = "SUME",
-    .CaptionFormat = "Сумма тиража: только четные",
+    .CaptionFormat = TX_NOOP("Сумма тиража: только четные"),
     .GroupIndex = SumGroup,
     .MethodFlags = mfNorm,
 });
 constinit const TStatClass TstSumPrimeValues::Class = MakeStatClass<TstSumPrimeValues>({
     .CodeFormat = "SUMP",
-    .CaptionFormat = "Сумма тиража: только простые",
+    .CaptionFormat = TX_NOOP("Сумма тиража: только простые"),
     .GroupIndex = SumGroup,
     .MethodFlags = mfNorm,
 });
 constinit const TStatClass TstSum2To3::Class = MakeStatClass<TstSum2To3>({
     .CodeFormat = "S2T3",
-    .CaptionFormat = "Сумма двух чисел тиража равна третьему числу",
+    .CaptionFormat = TX_NOOP("Сумма двух чисел тиража равна третьему числу"),
     .GroupIndex = SumGroup,
     .MethodFlags = mfNorm,
 });

@@ -6,6 +6,7 @@
 
 #include "stats/shredding/formula_lanes.h"
 #include "stats/shredding/formula_program.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -31,7 +32,7 @@ constexpr TFunctionName FunctionNames[FormulaFunctionCount] = {
     {"SIGN", TFormulaFunction::Sign},     {"NOT", TFormulaFunction::Not},
 };
 
-constexpr const char* OperandExpected = "ожидается число, переменная, функция или «(»";
+constexpr const char* OperandExpected = TX_NOOP("ожидается число, переменная, функция или «(»");
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -66,7 +67,7 @@ class TFormulaParser {
         throw EFormulaError(position, reason);
     }
     // Why the character here cannot stand where it is.
-    [[noreturn]] void FailHere(const char* expected) const;
+    [[noreturn]] void FailHere(const std::string& expected) const;
 
     TNode Expression(int depth);
     TNode Term(int depth);
@@ -99,10 +100,10 @@ TFormulaParser::TFormulaParser(std::string_view text) : FText(text) {
     FEndPosition = position + 1;
 }
 
-void TFormulaParser::FailHere(const char* expected) const {
+void TFormulaParser::FailHere(const std::string& expected) const {
     const char c = Peek();
-    if (c == '\0') Fail(Here(), std::string("формула обрывается: ") + expected);
-    if (c == ')') Fail(Here(), "лишняя «)»");
+    if (c == '\0') Fail(Here(), std::string(Tx("формула обрывается: ")) + expected);
+    if (c == ')') Fail(Here(), Tx("лишняя «)»"));
     if (IsDigit(c) || IsLetter(c) || c == '.' || c == '(' ||
         std::string_view("+-*/^").find(c) != std::string_view::npos)
         Fail(Here(), expected);
@@ -110,13 +111,13 @@ void TFormulaParser::FailHere(const char* expected) const {
     const size_t begin = FChars[FAt].Byte;
     size_t end = begin + 1;
     while (end < FText.size() && IsContinuation(FText[end])) ++end;
-    Fail(Here(), "недопустимый символ «" + std::string(FText.substr(begin, end - begin)) + "»");
+    Fail(Here(), Tx("недопустимый символ «") + std::string(FText.substr(begin, end - begin)) + "»");
 }
 
 TFormulaProgram TFormulaParser::Compile() {
-    if (FChars.empty()) Fail(1, "пустая формула");
+    if (FChars.empty()) Fail(1, Tx("пустая формула"));
     const TNode root = Expression(0);
-    if (FAt < FChars.size()) FailHere("ожидается знак операции");
+    if (FAt < FChars.size()) FailHere(Tx("ожидается знак операции"));
 
     std::stable_sort(FSteps.begin(), FSteps.end(),
                      [](const TStagedStep& a, const TStagedStep& b) { return a.Stage < b.Stage; });
@@ -135,7 +136,7 @@ TFormulaProgram TFormulaParser::Compile() {
 
 // expression := {sign} term {("+" | "-") {sign} term}
 TFormulaParser::TNode TFormulaParser::Expression(int depth) {
-    if (depth > MaxNesting) Fail(Here(), "слишком много вложенных скобок");
+    if (depth > MaxNesting) Fail(Here(), Tx("слишком много вложенных скобок"));
     auto signedTerm = [&] {
         const bool minus = Signs();
         const TNode term = Term(depth);
@@ -176,7 +177,7 @@ TFormulaParser::TNode TFormulaParser::Primary(int depth) {
     }
     if (IsDigit(c) || c == '.') return Number();
     if (IsLetter(c)) return Name(depth);
-    FailHere(OperandExpected);
+    FailHere(Tx(OperandExpected));
 }
 
 bool TFormulaParser::Signs() {
@@ -193,8 +194,8 @@ void TFormulaParser::Expect(char c) {
         ++FAt;
         return;
     }
-    if (Peek() == '\0') Fail(Here(), std::string("не хватает «") + c + "»");
-    FailHere(c == ')' ? "ожидается «)» или знак операции" : "ожидается «(»");
+    if (Peek() == '\0') Fail(Here(), std::string(Tx("не хватает «")) + c + "»");
+    FailHere(c == ')' ? Tx("ожидается «)» или знак операции") : Tx("ожидается «(»"));
 }
 
 // digits ["." digits] [("E" | "e") [sign] digits], at least one digit before the exponent.
@@ -227,7 +228,7 @@ TFormulaParser::TNode TFormulaParser::Number() {
                       __builtin_add_overflow(mantissa, c - '0', &mantissa)))
             exact = false;
     }
-    if (digits == 0) Fail(position, "неверная запись числа");
+    if (digits == 0) Fail(position, Tx("неверная запись числа"));
     int exponent = 0;
     if (Peek() == 'E' || Peek() == 'e') {
         text += 'e';
@@ -238,7 +239,7 @@ TFormulaParser::TNode TFormulaParser::Number() {
             text += Peek();
             ++FAt;
         }
-        if (!IsDigit(Peek())) Fail(position, "неверная запись числа");
+        if (!IsDigit(Peek())) Fail(position, Tx("неверная запись числа"));
         for (char c = Peek(); IsDigit(c); c = Peek()) {
             text += c;
             ++FAt;
@@ -262,10 +263,10 @@ TFormulaParser::TNode TFormulaParser::Number() {
             // Too small for a long double reads as 0; too large is refused.
             const long long magnitude =
                 integerDigits > 0 ? integerDigits + exponent : exponent - zerosAfterPoint;
-            if (magnitude > 0) Fail(position, "число слишком велико");
+            if (magnitude > 0) Fail(position, Tx("число слишком велико"));
             real = 0;
         } else if (error != std::errc() || end != text.data() + text.size()) {
-            Fail(position, "неверная запись числа");
+            Fail(position, Tx("неверная запись числа"));
         }
         value = TFormulaNumber::Inexact(real);
     }
@@ -291,17 +292,17 @@ TFormulaParser::TNode TFormulaParser::Name(int depth) {
     }
     for (const TFunctionName& function : FunctionNames) {
         if (upper != function.Name) continue;
-        if (Peek() != '(') Fail(Here(), "после «" + name + "» ожидается «(»");
+        if (Peek() != '(') Fail(Here(), Tx("после «") + name + Tx("» ожидается «(»"));
         ++FAt;
         const TNode argument = Expression(depth + 1);
         Expect(')');
         return Apply(TFormulaOp::Function, argument, {}, function.Function);
     }
-    Fail(position, "неизвестное имя «" + name + "»");
+    Fail(position, Tx("неизвестное имя «") + name + "»");
 }
 
 uint16_t TFormulaParser::NewCell() {
-    if (FCells >= FormulaMaxCells) Fail(Here(), "формула слишком длинная");
+    if (FCells >= FormulaMaxCells) Fail(Here(), Tx("формула слишком длинная"));
     return static_cast<uint16_t>(FCells++);
 }
 
@@ -317,7 +318,7 @@ TFormulaParser::TNode TFormulaParser::Apply(TFormulaOp op, TNode left, TNode rig
 }  // namespace
 
 EFormulaError::EFormulaError(int position, const std::string& reason)
-    : EQuintelaError("Позиция " + std::to_string(position) + ": " + reason),
+    : EQuintelaError(Tx("Позиция ") + std::to_string(position) + ": " + reason),
       FPosition(position),
       FReason(reason) {}
 
