@@ -4,12 +4,13 @@
 
 #include "core/text_forms.h"
 #include "scenario/script_codes.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 namespace {
 
-constexpr const char* BadRangeText = "Введен некорректный диапазон значений!";
+constexpr const char* BadRangeText = TX_NOOP("Введен некорректный диапазон значений!");
 
 }  // namespace
 
@@ -46,11 +47,11 @@ std::optional<TFilterFormMissingMethod> FilterFormMissingMethod(std::string_view
     if (!item.Active) return std::nullopt;
     if (!item.Method.IsSet()) {
         const std::string code = item.MethodText.substr(0, item.MethodText.find(':'));
-        return TFilterFormMissingMethod{"Неизвестный метод: " + code, std::string(filterText)};
+        return TFilterFormMissingMethod{Tx("Неизвестный метод: ") + code, std::string(filterText)};
     }
     if (std::find(methodList.begin(), methodList.end(), item.Method.Entry) != methodList.end())
         return std::nullopt;
-    return TFilterFormMissingMethod{"Метод не входит в избранные статистики: " + item.Method.Code,
+    return TFilterFormMissingMethod{Tx("Метод не входит в избранные статистики: ") + item.Method.Code,
                                     std::string(filterText)};
 }
 
@@ -68,19 +69,19 @@ bool FilterFormAcceptsChar(char32_t c) {
 std::optional<TFilterFormError> CheckFilterForm(const TFilterForm& form, bool methodSingleValue) {
     const TIntArray draws = TextToInts(form.DrawsText);
     if (draws.empty() || (draws.size() == 1 && draws[0] == 0))
-        return TFilterFormError{BadRangeText, TFilterFormControl::DrawsLen};
+        return TFilterFormError{Tx(BadRangeText), TFilterFormControl::DrawsLen};
     if (form.LevelMode != 0) {
         if (form.LevelMode == LevelModeValueList && !methodSingleValue)
             return TFilterFormError{
-                "Для данного вида статистики не доступен режим выделения по списку значений!",
+                Tx("Для данного вида статистики не доступен режим выделения по списку значений!"),
                 TFilterFormControl::LevelMode};
         if (TextToInts(form.LevelValueText).empty())
-            return TFilterFormError{BadRangeText, TFilterFormControl::LevelValue};
+            return TFilterFormError{Tx(BadRangeText), TFilterFormControl::LevelValue};
     }
     if (form.MultiSelect && form.StopMode == smCombs)
         return TFilterFormError{
-            "В режиме мультивыделения остановка сценария по количеству комбинаций или чисел не может быть "
-            "выполнена!\rВыберите другой способ останова.",
+            Tx("В режиме мультивыделения остановка сценария по количеству комбинаций или чисел не может быть "
+               "выполнена!\rВыберите другой способ останова."),
             TFilterFormControl::StopMode};
     return std::nullopt;
 }

@@ -10,12 +10,13 @@
 
 #include "scenario/filter_item.h"
 #include "settings/config_data.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
-inline constexpr const char* FilterFormCaption = "Фильтр";
-inline constexpr const char* DirectionCaptions[] = {"Сверху-вниз", "Снизу-вверх"};
-inline constexpr const char* FilterModeCaptions[] = {"Удалить выделенные", "Оставить выделенные"};
+inline constexpr const char* FilterFormCaption = TX_NOOP("Фильтр");
+inline constexpr const char* DirectionCaptions[] = {TX_NOOP("Сверху-вниз"), TX_NOOP("Снизу-вверх")};
+inline constexpr const char* FilterModeCaptions[] = {TX_NOOP("Удалить выделенные"), TX_NOOP("Оставить выделенные")};
 inline constexpr int32_t StopValueMax = 2147483647;
 
 struct TFilterForm {

@@ -3,6 +3,7 @@
 #include "scenario/text_words.h"
 #include "stats/stat_list.h"
 #include "stats/stats_view.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -15,7 +16,7 @@ TFilterFormOutcome AcceptFilterForm(const TFilterForm& form, const std::vector<i
     }
     if (form.MethodIndex < 0 || form.MethodIndex >= static_cast<int>(methodList.size())) {
         outcome.Error = TFilterFormError{
-            FormatText("Не выбран метод расчета статистики (cb: %s)!", TStatsView::MethodListName),
+            FormatText(Tx("Не выбран метод расчета статистики (cb: %s)!").c_str(), TStatsView::MethodListName),
             TFilterFormControl::DrawsStatType};
         return outcome;
     }

@@ -4,15 +4,16 @@
 #include "core/text_forms.h"
 #include "scenario/script_codes.h"
 #include "scenario/text_words.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 std::string NotAnIntegerText(const std::string& text) {
-    return FormatText("\"%s\" не является целым числом", text.c_str());
+    return FormatText(Tx("\"%s\" не является целым числом").c_str(), text.c_str());
 }
 
 std::string NotARealText(const std::string& text) {
-    return FormatText("\"%s\" не является числом", text.c_str());
+    return FormatText(Tx("\"%s\" не является числом").c_str(), text.c_str());
 }
 
 namespace {

@@ -3,23 +3,24 @@
 #include "core/errors.h"
 #include "scenario/script_line.h"
 #include "scenario/text_words.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 namespace {
 
-constexpr const char* DeleteQuestionTitle = "Предупреждение";
-constexpr const char* DeletingStatus = "Удаление строк...";
+constexpr const char* DeleteQuestionTitle = TX_NOOP("Предупреждение");
+constexpr const char* DeletingStatus = TX_NOOP("Удаление строк...");
 
 bool AskDelete(IUserPort& port, int rows) {
-    return port.AskYesNo(DeleteQuestionTitle, DeleteQuestionText(rows), false);
+    return port.AskYesNo(Tx(DeleteQuestionTitle), DeleteQuestionText(rows), false);
 }
 
 }  // namespace
 
 std::string DeleteQuestionText(int rows) {
-    if (rows == 1) return "Удалить выделенную запись?";
-    return FormatText("Удалить все выделенные записи (всего будет удалено %d записи(ей))?", rows);
+    if (rows == 1) return Tx("Удалить выделенную запись?");
+    return FormatText(Tx("Удалить все выделенные записи (всего будет удалено %d записи(ей))?").c_str(), rows);
 }
 
 TScriptCommandStates ScriptCommandStates(const TScenarioStore& store, const TScriptSelection& selection,
@@ -40,7 +41,7 @@ TScriptCommandStates ScriptCommandStates(const TScenarioStore& store, const TScr
 }
 
 bool ScriptLoadFile(TScriptPage& page, const std::filesystem::path& path, bool merge) {
-    TBusyScope scope(page.Busy, page.Port, FormatText("Загрузка файла \"%s\"...", path.string().c_str()));
+    TBusyScope scope(page.Busy, page.Port, FormatText(Tx("Загрузка файла \"%s\"...").c_str(), path.string().c_str()));
     std::vector<std::string> lines;
     try {
         lines = ReadScenarioFile(path);
@@ -61,7 +62,7 @@ bool ScriptLoadFile(TScriptPage& page, const std::filesystem::path& path, bool m
 }
 
 bool ScriptSaveFile(TScriptPage& page, const std::filesystem::path& path) {
-    TBusyScope scope(page.Busy, page.Port, FormatText("Сохранение файла \"%s\"...", path.string().c_str()));
+    TBusyScope scope(page.Busy, page.Port, FormatText(Tx("Сохранение файла \"%s\"...").c_str(), path.string().c_str()));
     try {
         WriteScenarioFile(path, page.Store.Lines());
     } catch (const EQuintelaError& e) {
@@ -73,14 +74,14 @@ bool ScriptSaveFile(TScriptPage& page, const std::filesystem::path& path) {
 
 bool ScriptDeleteSelected(TScriptPage& page, const std::vector<int>& selected) {
     if (selected.empty() || !AskDelete(page.Port, static_cast<int>(selected.size()))) return false;
-    TBusyScope scope(page.Busy, page.Port, DeletingStatus);
+    TBusyScope scope(page.Busy, page.Port, Tx(DeletingStatus));
     page.Store.Delete(selected);
     return true;
 }
 
 bool ScriptClearAll(TScriptPage& page) {
     if (page.Store.Empty() || !AskDelete(page.Port, page.Store.Count())) return false;
-    TBusyScope scope(page.Busy, page.Port, DeletingStatus);
+    TBusyScope scope(page.Busy, page.Port, Tx(DeletingStatus));
     page.Store.Clear();
     return true;
 }

@@ -8,10 +8,11 @@
 #include "scenario/scenario_store.h"
 #include "support/busy_counter.h"
 #include "support/user_port.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
-inline constexpr const char* ScriptFileFilter = "Файлы сценариев (*.lsc)|*.lsc";
+inline constexpr const char* ScriptFileFilter = TX_NOOP("Файлы сценариев (*.lsc)|*.lsc");
 inline constexpr const char* ScriptFileExtension = "lsc";
 
 struct TScriptPage {

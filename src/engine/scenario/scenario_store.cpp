@@ -6,19 +6,20 @@
 #include "scenario/script_line.h"
 #include "scenario/text_words.h"
 #include "support/text_file.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 std::string ReadFailureText(const std::filesystem::path& path, const std::string& reason) {
-    return "Ошибка чтения файла \"" + path.string() + "\"!\r\r" + reason;
+    return Tx("Ошибка чтения файла \"") + path.string() + "\"!\r\r" + reason;
 }
 
 std::string WriteFailureText(const std::filesystem::path& path, const std::string& reason) {
-    return "Ошибка записи в файл \"" + path.string() + "\"!\r\r" + reason;
+    return Tx("Ошибка записи в файл \"") + path.string() + "\"!\r\r" + reason;
 }
 
 std::string RecordNotFoundText(int index) {
-    return FormatText("Запись со индексом %d в файле данных не найдена!", index);
+    return FormatText(Tx("Запись со индексом %d в файле данных не найдена!").c_str(), index);
 }
 
 std::vector<std::string> ReadScenarioFile(const std::filesystem::path& path) {

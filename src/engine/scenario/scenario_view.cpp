@@ -4,13 +4,14 @@
 #include "scenario/script_line.h"
 #include "scenario/script_options.h"
 #include "scenario/text_words.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 std::string ScriptColumnCaption(int column) {
-    if (column == 0) return "Комментарии";
-    if (column == 1) return "Опции";
-    if (column >= 2 && column < ScriptColumnCount) return "Фильтр " + std::to_string(column - 1);
+    if (column == 0) return Tx("Комментарии");
+    if (column == 1) return Tx("Опции");
+    if (column >= 2 && column < ScriptColumnCount) return Tx("Фильтр ") + std::to_string(column - 1);
     return {};
 }
 
@@ -26,8 +27,8 @@ TScriptRowCells ScriptRowCells(const std::string& line, const IStatMethodLookup&
 }
 
 std::array<std::string, 5> TScriptStatus::PanelTexts() const {
-    return {FormatText("Строк: %d", Lines), FormatText("Цикл: %d", Cycle), FormatText("Строка: %d", Line),
-            FormatText("Ставок: %d", Stakes), Text};
+    return {FormatText(Tx("Строк: %d").c_str(), Lines), FormatText(Tx("Цикл: %d").c_str(), Cycle), FormatText(Tx("Строка: %d").c_str(), Line),
+            FormatText(Tx("Ставок: %d").c_str(), Stakes), Text};
 }
 
 }  // namespace quintela

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -35,14 +36,16 @@ enum TResultCombsMode : uint8_t {
 inline constexpr int ResultCombsModeCount = 9;
 std::string ResultCombsCode(int index);
 std::string ResultCombsLongCaption(int index);
+// The long caption untranslated, as the scenario log keeps it.
+std::string ResultCombsLogCaption(int index);
 std::string ResultCombsShortCaption(int index);
 
 // Line flags.
 inline constexpr const char* ClearStakesCode = "CLR";
 inline constexpr const char* NewOnlyCode = "NEX";
-inline constexpr const char* ClearStakesCaption = "Удалить ставки";
-inline constexpr const char* NewOnlyCaption = "Только новые ставки";
-inline constexpr const char* AllStakesCaption = "Все создаваемые ставки";
+inline constexpr const char* ClearStakesCaption = TX_NOOP("Удалить ставки");
+inline constexpr const char* NewOnlyCaption = TX_NOOP("Только новые ставки");
+inline constexpr const char* AllStakesCaption = TX_NOOP("Все создаваемые ставки");
 
 // Selection mode (LevelMode): which rows of the statistics view a filter selects.
 inline constexpr int LevelModeCount = 32;

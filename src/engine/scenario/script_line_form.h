@@ -5,11 +5,12 @@
 #include <string>
 
 #include "scenario/script_line.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
-inline constexpr const char* NewLineCaption = "Создание новой строки";
-inline constexpr const char* EditLineCaption = "Редактирование строки";
+inline constexpr const char* NewLineCaption = TX_NOOP("Создание новой строки");
+inline constexpr const char* EditLineCaption = TX_NOOP("Редактирование строки");
 inline constexpr int32_t DrawsExcludeMax = 2147483647;
 
 struct TScriptLineForm {

@@ -7,6 +7,7 @@
 #include "core/text_encoding.h"
 #include "scenario/text_words.h"
 #include "settings/main_window_keys.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -44,7 +45,7 @@ void TScriptLog::Write(const std::string& text) {
     if (!written) {
         const std::string reason = std::strerror(errno ? errno : EIO);
         IUserPort& port = FPort ? *FPort : SilentUserPort();
-        port.ShowMessage(TMessageKind::Error, FormatText("Ошибка записи журнала: %s!", reason.c_str()));
+        port.ShowMessage(TMessageKind::Error, FormatText(Tx("Ошибка записи журнала: %s!").c_str(), reason.c_str()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/text_encoding.h"
 #include "core/text_forms.h"
 #include "scenario/text_words.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -25,8 +26,8 @@ std::string ScriptOptionsTag(const TScriptOptions& options) {
 std::string ScriptOptionsCaption(const TScriptOptions& options) {
     std::string text = StartCombsListText(options.StartCombsType, options.DrawsExclude) + "; " +
                        ResultCombsShortCaption(options.ResultCombsMode);
-    if (options.ClearStakes) text += std::string("; ") + ClearStakesCaption;
-    text += std::string("; ") + (options.NewOnly ? NewOnlyCaption : AllStakesCaption);
+    if (options.ClearStakes) text += "; " + Tx(ClearStakesCaption);
+    text += "; " + Tx(options.NewOnly ? NewOnlyCaption : AllStakesCaption);
     return text;
 }
 

@@ -7,24 +7,26 @@
 #include "core/text_forms.h"
 #include "scenario/script_codes.h"
 #include "scenario/text_words.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 std::string MethodNotFoundText(const std::string& code, const std::string& name) {
     return FormatText(
-        "Метод расчета статистики \"%s\" на найден!\r%s\r\rВозможно, Вы отключили данных метод расчета "
-        "либо использовали сценарий от другой модификации программы.",
+        Tx("Метод расчета статистики \"%s\" на найден!\r%s\r\rВозможно, Вы отключили данных метод расчета "
+           "либо использовали сценарий от другой модификации программы.")
+            .c_str(),
         code.c_str(), name.c_str());
 }
 
 std::string BadFilterText(const std::string& filterText) {
-    return FormatText("Некорректное описание фильтра: %s!", filterText.c_str());
+    return FormatText(Tx("Некорректное описание фильтра: %s!").c_str(), filterText.c_str());
 }
 
 std::string TooManyVariantsText(const std::string& detail) {
-    return "Вы задали слишком много вариантов фильтров - программа не сможет обработать их все!\r"
-           "Пожалуйста, уменьшите в каждом из фильтров количество вариантов длины выборки и глубины, а затем "
-           "повторите попытку.\r\r" +
+    return Tx("Вы задали слишком много вариантов фильтров - программа не сможет обработать их все!\r"
+              "Пожалуйста, уменьшите в каждом из фильтров количество вариантов длины выборки и глубины, а затем "
+              "повторите попытку.\r\r") +
            detail;
 }
 
@@ -56,7 +58,7 @@ TVariantSets::TVariantSets(const std::vector<TFilterItem>& filters) {
             const int64_t variants = FFilters.back().VariantCount;
             if (count > MaxVariantSets / variants)
                 throw EQuintelaError(TooManyVariantsText(
-                    FormatText("Количество вариантов больше %lld.", static_cast<long long>(MaxVariantSets))));
+                    FormatText(Tx("Количество вариантов больше %lld.").c_str(), static_cast<long long>(MaxVariantSets))));
             count *= variants;
         }
         FCount = static_cast<int32_t>(count);
