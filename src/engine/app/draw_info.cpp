@@ -5,6 +5,7 @@
 #include "core/dates.h"
 #include "stats/families/number_family.h"
 #include "stats/stat_passes.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -22,8 +23,8 @@ std::vector<TDrawInfoRow> DrawInfoRows(TEngine& engine, int archiveIndex) {
     TBusyScope busy(engine.Busy(), engine.Port());
     const TDrawRec& draw = engine.Archive().At(archiveIndex);
     std::vector<TDrawInfoRow> rows{
-        {"Номер тиража:", std::to_string(draw.Number)},
-        {"Дата тиража:", DrawDateText(draw)},
+        {Tx("Номер тиража:"), std::to_string(draw.Number)},
+        {Tx("Дата тиража:"), DrawDateText(draw)},
     };
     for (TDrawInfoStatRow& stat :
          DrawInfoStatRows(engine.Stats(), archiveIndex, engine.Archive().SortedDraws()))

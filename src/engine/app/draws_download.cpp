@@ -6,17 +6,18 @@
 #include "app/engine.h"
 #include "app/stakes_check.h"
 #include "core/dates.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 namespace {
 
-constexpr const char* RetryQuestion = "Ошибка загрузки архива тиражей с сайта: \"%s\"\r\rПовторить попытку?";
+constexpr const char* RetryQuestion = TX_NOOP("Ошибка загрузки архива тиражей с сайта: \"%s\"\r\rПовторить попытку?");
 
 std::string DayText(int day) { return DateToDrawText(NumToDate(day)); }
 
 std::string RetryText(const std::string& error) {
-    std::string text = RetryQuestion;
+    std::string text = Tx(RetryQuestion);
     text.replace(text.find("%s"), 2, error);
     return text;
 }
@@ -49,7 +50,7 @@ int FirstDownloadDay(const TDrawsArchive& archive) {
 
 int DownloadDay(TEngine& engine, TProxy& proxy, const TDownloadOptions& options, int day, int attempt) {
     IUserPort& port = engine.Port();
-    port.SetStatusText("Загрузка тиражей " + DayText(day) + " - " + DayText(day) + "...");
+    port.SetStatusText(Tx("Загрузка тиражей ") + DayText(day) + " - " + DayText(day) + "...");
     const std::string url = options.Net.ResultsHost + DrawsPageQuery(day);
     THttpOptions http = DownloadOptions(engine, options);
     if (!ApplyProxy(proxy, url, attempt, options.Net, http, port)) return 0;
@@ -57,7 +58,7 @@ int DownloadDay(TEngine& engine, TProxy& proxy, const TDownloadOptions& options,
 
     TDrawsArchive& archive = engine.Archive();
     const std::vector<TDrawRec> draws = ParseDrawsPage(page, day, archive.Count() + 1);
-    port.SetStatusText("Сохранение файла тиражей...");
+    port.SetStatusText(Tx("Сохранение файла тиражей..."));
     for (auto it = draws.rbegin(); it != draws.rend(); ++it) archive.AppendDraw(*it);
     return static_cast<int>(draws.size());
 }
@@ -91,7 +92,7 @@ TDownloadResult DownloadDraws(TEngine& engine, TProxy& proxy, const TDownloadOpt
             if (!http || !http->NotFound()) {
                 ++attempt;
                 if (NextProxyCandidate(proxy)) continue;
-                if (port.AskYesNo("Ошибка", RetryText(e.what()), true)) continue;
+                if (port.AskYesNo(Tx("Ошибка"), RetryText(e.what()), true)) continue;
                 result.DeclinedError = e.what();
                 break;
             }
@@ -106,8 +107,8 @@ TDownloadResult DrawsDownload(TEngine& engine, TProxy& proxy, const TDownloadOpt
     IUserPort& port = engine.Port();
     TDownloadResult result;
     {
-        TBusyScope busy(engine.Busy(), port, DownloadWaitText);
-        port.WaitText(DownloadWaitText);
+        TBusyScope busy(engine.Busy(), port, Tx(DownloadWaitText));
+        port.WaitText(Tx(DownloadWaitText));
         try {
             result = DownloadDraws(engine, proxy, options);
         } catch (...) {

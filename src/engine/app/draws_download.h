@@ -7,13 +7,14 @@
 
 #include "net/net_settings.h"
 #include "net/proxy_settings.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 class TEngine;
 class TDrawsArchive;
 
-inline constexpr const char* DownloadWaitText = "Загрузка архива тиражей...";
+inline constexpr const char* DownloadWaitText = TX_NOOP("Загрузка архива тиражей...");
 
 struct TDownloadOptions {
     TNetSettings Net;

@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "net/http_client.h"
 #include "net/text_markers.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -76,8 +77,8 @@ std::vector<TDrawRec> ParseDrawsPage(const std::string& page, int day, int first
         if (!extras.empty())
             for (int i = 0; i < ExtrasInDraw; ++i) draw.Extras[i] = TakeNumber(extras);
         if (!ValidNumbers(draw))
-            throw EQuintelaError("Страница результатов за " + DayText(day) +
-                                 " содержит недопустимые номера тиража; тиражи этого дня не сохранены");
+            throw EQuintelaError(Tx("Страница результатов за ") + DayText(day) +
+                                 Tx(" содержит недопустимые номера тиража; тиражи этого дня не сохранены"));
         draws.push_back(draw);
     }
     return draws;

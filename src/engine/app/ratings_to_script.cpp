@@ -5,6 +5,7 @@
 #include "core/text_encoding.h"
 #include "scenario/filter_item.h"
 #include "scenario/script_line.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -50,13 +51,13 @@ bool ScriptLineHasFilter(const std::string& line, const IStatMethodLookup& metho
 }
 
 std::string RefusedRatingLineMessage(const std::string& comment) {
-    return "Строку\r\r" + comment + "\r\rневозможно добавить в сценарий!";
+    return Tx("Строку\r\r") + comment + Tx("\r\rневозможно добавить в сценарий!");
 }
 
 TRatingsToScriptResult RatingsToScript(const TRatings& ratings, const std::vector<int>& rows,
                                        TScenarioStore& scenario, const IStatMethodLookup& methods,
                                        TBusyCounter& busy, IUserPort& port) {
-    TBusyScope scope(busy, port, "Генерация новых строк в сценарии...");
+    TBusyScope scope(busy, port, Tx("Генерация новых строк в сценарии..."));
     TRatingsToScriptResult result;
     for (int row : rows) {
         const std::string comment = RatingComment(ratings.Line(row));

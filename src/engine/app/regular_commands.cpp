@@ -5,6 +5,7 @@
 #include "app/stakes_check.h"
 #include "core/draw_routines.h"
 #include "core/errors.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -59,11 +60,11 @@ bool TestRegulars(TEngine& engine, const std::vector<int>& rows, int tests,
                   const std::function<void()>& afterAppend) {
     TDrawsArchive& archive = engine.Archive();
     if (tests < 1 || tests > archive.Count() - 1)
-        throw EQuintelaError("Количество тестов должно быть от 1 до " + std::to_string(archive.Count() - 1) + "!");
+        throw EQuintelaError(Tx("Количество тестов должно быть от 1 до ") + std::to_string(archive.Count() - 1) + "!");
     TRegularTables& regulars = engine.Regulars();
     for (int row : rows) regulars.At(row);
 
-    TBusyScope scope(engine.Busy(), engine.Port(), "Создание ставок по регулярным табличным ставкам...");
+    TBusyScope scope(engine.Busy(), engine.Port(), Tx("Создание ставок по регулярным табличным ставкам..."));
     bool appended = true;
     bool bulkStatusShown = false;  // the stakes' own status follows the first stake, once
     {
@@ -77,7 +78,7 @@ bool TestRegulars(TEngine& engine, const std::vector<int>& rows, int tests,
                 regulars.Replace(row, regular);
                 appended = AddBulkStake(engine, RegularStake(engine, regular, archive.NextDrawNumber(k)), 1);
                 if (!appended) break;
-                if (!bulkStatusShown) engine.Port().SetStatusText("Создание ставок...");
+                if (!bulkStatusShown) engine.Port().SetStatusText(Tx("Создание ставок..."));
                 bulkStatusShown = true;
                 if (afterAppend) afterAppend();
             }

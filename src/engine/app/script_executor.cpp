@@ -31,13 +31,14 @@
 #include "stats/custom_stat.h"
 #include "systems/system_folder.h"
 #include "systems/system_play.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 namespace {
 
-constexpr const char* RunningText = "Выполнение сценария...";
-constexpr const char* FinishedText = "Сценарий завершен!";
+constexpr const char* RunningText = TX_NOOP("Выполнение сценария...");
+constexpr const char* FinishedText = TX_NOOP("Сценарий завершен!");
 constexpr const char* CreatingSetsText = "Создание всех вариантов фильтров...";
 
 std::string RowText(const TStatValues& v) {
@@ -68,7 +69,7 @@ class TScriptExecutor::TRunScope {
     TRunScope(TScriptExecutor& executor, int firstCycle)
         : FExecutor(executor),
           FEngine(executor.FEngine),
-          FBusy(FEngine.Busy(), FEngine.Port(), RunningText),
+          FBusy(FEngine.Busy(), FEngine.Port(), Tx(RunningText)),
           FSortColumn(FEngine.StatsView().SortColumn()),
           FSortDescending(FEngine.StatsView().SortDescending()),
           FOffset(FEngine.Archive().DrawsOffset()) {
@@ -78,7 +79,7 @@ class TScriptExecutor::TRunScope {
         executor.FStopRequested = false;
         executor.FSummary = {};
         executor.FTallyFrom = FEngine.Stakes().IsOpen() ? FEngine.Stakes().RecordCount() : 0;
-        executor.FPanels = {firstCycle, 0, 0, RunningText};
+        executor.FPanels = {firstCycle, 0, 0, Tx(RunningText)};
         executor.ShowPanels();
         FEngine.Archive().HoldViews();
         // The checks after every line write the stakes and the rating each time; they reach
@@ -131,7 +132,7 @@ void TScriptExecutor::Run(const std::vector<std::string>& lines) {
     TRunScope scope(*this, 1);
     OffsetBanner(FEngine.Archive().DrawsOffset());
     RunPass(lines);
-    if (!FStopRequested) SetPanelText(FinishedText);
+    if (!FStopRequested) SetPanelText(Tx(FinishedText));
 }
 
 void TScriptExecutor::Test(const std::vector<std::string>& lines, int tests) {
@@ -142,7 +143,7 @@ void TScriptExecutor::Test(const std::vector<std::string>& lines, int tests) {
         TRunScope scope(*this, 0);
         for (int offset = tests; offset >= 1; --offset) {
             ++FPanels.Cycle;
-            SetPanelText(RunningText);
+            SetPanelText(Tx(RunningText));
             if (Check()) break;
             archive.SetDrawsOffset(offset);
             if (Check()) break;
@@ -151,7 +152,7 @@ void TScriptExecutor::Test(const std::vector<std::string>& lines, int tests) {
             RunPass(lines);
         }
         if (!FStopRequested) archive.SetDrawsOffset(savedOffset);
-        SetPanelText(FinishedText);
+        SetPanelText(Tx(FinishedText));
     }
 }
 
@@ -298,7 +299,7 @@ void TScriptExecutor::RunVariantSet(int lineNumber, const TScriptOptions& option
     Log(FormatText("Применение набора фильтров %.3d: \"%s\"", number, setText.c_str()));
     Log(LogDashLine);
     FPanels.Line = lineNumber;
-    SetPanelText(FormatText("Фильтр %d из %d: %s", number, total, setText.c_str()));
+    SetPanelText(FormatText(Tx("Фильтр %d из %d: %s").c_str(), number, total, setText.c_str()));
 
     Log("Создание начального списка комбинаций...");
     BuildStartingList(options);
@@ -467,7 +468,7 @@ void TScriptExecutor::FilterBySelection(const TFilterPart& part, TCustomStat& st
 
 void TScriptExecutor::MakeStakes(uint8_t action, const TStakeTarget& target) {
     const TCombStore& combs = FEngine.Combs();
-    Log(FormatText("{*} Добавление ставки, режим: \"%s\"", ResultCombsLongCaption(action).c_str()));
+    Log(FormatText("{*} Добавление ставки, режим: \"%s\"", ResultCombsLogCaption(action).c_str()));
     const size_t count = combs.CombsCount();
     if (count == 0 || action == rcmNone) return;
     const std::string stakeComment =
@@ -476,8 +477,8 @@ void TScriptExecutor::MakeStakes(uint8_t action, const TStakeTarget& target) {
         FStopRequested = true;
         Log("{!} Сценарий остановлен!");
         FEngine.Port().ShowMessage(TMessageKind::Warning,
-                                   FormatText("Выполнение сценария прервано, т.к. после применения всех фильтров "
-                                              "в списке комбинаций их осталось более одной: %d!\r\rФильтры: %s",
+                                   FormatText(Tx("Выполнение сценария прервано, т.к. после применения всех фильтров "
+                                              "в списке комбинаций их осталось более одной: %d!\r\rФильтры: %s").c_str(),
                                               static_cast<int>(count), stakeComment.c_str()));
         return;
     }
@@ -486,7 +487,7 @@ void TScriptExecutor::MakeStakes(uint8_t action, const TStakeTarget& target) {
         return;
     }
     if (FStopRequested || !FEngine.Stakes().IsOpen()) return;
-    FEngine.Port().SetStatusText("Создание ставок...");
+    FEngine.Port().SetStatusText(Tx("Создание ставок..."));
     FLastStakePanel = {};
     const TDrawsArchive& archive = FEngine.Archive();
     const TNewStakes stakes{stakeComment, static_cast<int32_t>(archive.NextDrawNumber(archive.DrawsOffset())),

@@ -6,6 +6,7 @@
 #include "settings/config_edit.h"
 #include "stakes/chance_report.h"
 #include "stakes/stakes_file.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -41,12 +42,12 @@ void TallyScenarioStakes(TStakesFile& stakes, int64_t first, TScriptRunSummary& 
 
 std::string ScriptRunSummaryText(const TScriptRunSummary& summary) {
     const TStakesTally& all = summary.All;
-    std::string text = "Наборов фильтров: " + std::to_string(summary.VariantSets) +
-                       ", ставок сделано: " + std::to_string(summary.StakesMade) +
-                       ", проверено: " + std::to_string(all.Checked) + "\nУгадано чисел";
+    std::string text = Tx("Наборов фильтров: ") + std::to_string(summary.VariantSets) +
+                       Tx(", ставок сделано: ") + std::to_string(summary.StakesMade) +
+                       Tx(", проверено: ") + std::to_string(all.Checked) + Tx("\nУгадано чисел");
     for (size_t matched = 0; matched < all.Matches.size(); ++matched)
         text += (matched == 0 ? " " : ", ") + std::to_string(matched) + ": " + std::to_string(all.Matches[matched]);
-    text += "\nПрибыль: " + MoneyText(all.Profit);
+    text += Tx("\nПрибыль: ") + MoneyText(all.Profit);
     if (all.Checked > 0)
         for (const std::string& line : ScriptChanceLines(summary)) text += "\n" + line;
     return text;
@@ -64,8 +65,8 @@ std::string ChanceLine(const std::string& name, const TStakesTally& tally) {
 
 std::vector<std::string> ScriptChanceLines(const TScriptRunSummary& summary) {
     std::vector<std::string> lines;
-    for (const auto& [line, tally] : summary.Lines) lines.push_back(ChanceLine("Строка " + std::to_string(line), tally));
-    lines.push_back(ChanceLine("Весь сценарий", summary.All));
+    for (const auto& [line, tally] : summary.Lines) lines.push_back(ChanceLine(Tx("Строка ") + std::to_string(line), tally));
+    lines.push_back(ChanceLine(Tx("Весь сценарий"), summary.All));
     return lines;
 }
 

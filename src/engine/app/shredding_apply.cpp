@@ -3,6 +3,7 @@
 #include "app/engine.h"
 #include "stats/norm_masks.h"
 #include "stats/shredding/shredder.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -12,7 +13,7 @@ std::optional<TShreddingFormulaError> CheckShreddingSettings(const TShreddingSet
         if (!error) continue;
         const int formula = static_cast<int>(i) + 1;
         return TShreddingFormulaError{formula,
-                                      "Ошибка в формуле " + std::to_string(formula) + "!\r\r" + *error};
+                                      Tx("Ошибка в формуле ") + std::to_string(formula) + "!\r\r" + *error};
     }
     return std::nullopt;
 }

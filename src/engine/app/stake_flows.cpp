@@ -3,6 +3,7 @@
 #include "app/engine.h"
 #include "app/stakes_check.h"
 #include "core/draw_routines.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -14,7 +15,7 @@ TStakeRecord PrepareStake(TEngine& engine, TStakeKind kind, int32_t draw, const 
 }
 
 bool AddSingleStake(TEngine& engine, const TStakeRecord& stake, int draws) {
-    engine.Port().SetStatusText("Создание ставки...");
+    engine.Port().SetStatusText(Tx("Создание ставки..."));
     if (!engine.Stakes().AppendStake(stake, draws)) return false;
     CheckAllStakes(engine);
     return true;
@@ -27,7 +28,7 @@ bool AddBulkStake(TEngine& engine, const TStakeRecord& stake, int draws) {
 bool AddStakesForCombs(TEngine& engine, const TBulkStakes& bulk, size_t count,
                        const std::function<TCombRec(size_t)>& comb,
                        const std::function<void(size_t done)>& afterAppend) {
-    engine.Port().SetStatusText("Создание ставок...");
+    engine.Port().SetStatusText(Tx("Создание ставок..."));
     bool appended = true;
     {
         TStakesFile::TBatch batch(engine.Stakes());

@@ -14,6 +14,7 @@
 #include "settings/main_window_keys.h"
 #include "stakes/profit_by_draw.h"
 #include "stakes/stake_log.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -55,7 +56,7 @@ class TCheckProgress {
             char text[96];
             std::snprintf(text, sizeof text, "%.0f",
                           100.0 * static_cast<double>(progress) / static_cast<double>(FRemaining));
-            FPort.SetStatusText(std::string("Проверка результатов ставок ( завершено ") + text + " % )...");
+            FPort.SetStatusText(std::string(Tx("Проверка результатов ставок ( завершено ")) + text + " % )...");
         }
     }
 
@@ -91,7 +92,7 @@ bool IsCheckCandidate(const TStakeRecord& record) {
 
 bool CheckAllStakes(TEngine& engine) {
     IUserPort& port = engine.Port();
-    TBusyScope scope(engine.Busy(), port, "Проверка результатов ставок...");
+    TBusyScope scope(engine.Busy(), port, Tx("Проверка результатов ставок..."));
     TStakesFile& stakes = engine.Stakes();
     if (!stakes.HasRecords()) return false;
 
@@ -121,7 +122,7 @@ bool CheckAllStakes(TEngine& engine) {
             return changed;
         });
     } catch (const std::exception& e) {
-        port.ShowMessage(TMessageKind::Error, FormatFailure("Ошибка проверки ставок!\r\r%s", e.what()));
+        port.ShowMessage(TMessageKind::Error, FormatFailure(Tx("Ошибка проверки ставок!\r\r%s"), e.what()));
     }
     if (checkedAny) {
         stakes.Reopen();
@@ -131,7 +132,7 @@ bool CheckAllStakes(TEngine& engine) {
 }
 
 TGraphModel BuildProfitByDrawGraph(TEngine& engine) {
-    TBusyScope scope(engine.Busy(), engine.Port(), "Создание графиков...");
+    TBusyScope scope(engine.Busy(), engine.Port(), Tx("Создание графиков..."));
     return ProfitByDrawGraph(ProfitByDraw(engine.Stakes()));
 }
 

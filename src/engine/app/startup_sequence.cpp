@@ -11,6 +11,7 @@
 #include "settings/main_window_keys.h"
 #include "stats/norm_masks.h"
 #include "support/process_list.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -18,9 +19,9 @@ namespace {
 
 namespace keys = main_window_keys;
 
-constexpr const char* LayoutLoadError = "Ошибка загрузки параметров программы!\r\r%s";
-constexpr const char* StartError = "Ошибка запуска программы!\r\r%s";
-constexpr const char* InitError = "Ошибка инициализации программы!\r\r%s";
+constexpr const char* LayoutLoadError = TX_NOOP("Ошибка загрузки параметров программы!\r\r%s");
+constexpr const char* StartError = TX_NOOP("Ошибка запуска программы!\r\r%s");
+constexpr const char* InitError = TX_NOOP("Ошибка инициализации программы!\r\r%s");
 
 template <class THook, class... TArgs>
 void Call(const THook& hook, TArgs&&... args) {
@@ -37,7 +38,7 @@ TStartupSequence::TStartupSequence(TEngine& engine, TCommandLine commandLine)
 }
 
 void TStartupSequence::ShowError(const char* resource, const std::exception& e) {
-    FEngine.Port().ShowMessage(TMessageKind::Error, FormatFailure(resource, e.what()));
+    FEngine.Port().ShowMessage(TMessageKind::Error, FormatFailure(Tx(resource), e.what()));
 }
 
 bool TStartupSequence::WaitForPreviousInstance() {
@@ -99,7 +100,7 @@ TPhase1Result TStartupSequence::RunPhase1() {
 }
 
 TPhase2Result TStartupSequence::RunPhase2() {
-    TBusyScope busy(FEngine.Busy(), FEngine.Port(), "Инициализация...");
+    TBusyScope busy(FEngine.Busy(), FEngine.Port(), Tx("Инициализация..."));
     try {
         return RunPhase2Steps();
     } catch (const std::exception& e) {
@@ -113,7 +114,7 @@ TPhase2Result TStartupSequence::RunPhase2Steps() {
     if (Binomial(MaxNumber, NumsInDraw) != FullCombsCount) throw EQuintelaError("C(50, 5) != FullCombsCount");
     Call(Hooks.ReserveCombinationArrays);
     Call(Hooks.FillExpectedMatches);
-    Call(Hooks.AppendToCaption, std::string(" версия ") + QUINTELA_VERSION);
+    Call(Hooks.AppendToCaption, std::string(Tx(" версия ")) + QUINTELA_VERSION);
     FEngine.Archive().SetDrawsOffset(0);
 
     try {
@@ -160,7 +161,7 @@ TPhase2Result TStartupSequence::RunPhase2Steps() {
     switch (keys::Read(layout, keys::DownloadDrawsOnStart)) {
         case 0:
             // Offering a download that cannot run would answer Yes with nothing.
-            if (Hooks.DownloadDraws && FEngine.Port().AskYesNo("Подтверждение", DownloadQuestion, true))
+            if (Hooks.DownloadDraws && FEngine.Port().AskYesNo(Tx("Подтверждение"), Tx(DownloadQuestion), true))
                 Call(Hooks.DownloadDraws);
             break;
         case 1:

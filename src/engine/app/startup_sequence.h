@@ -7,14 +7,15 @@
 #include <string>
 
 #include "settings/command_line.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 class TEngine;
 
 inline constexpr const char* DownloadQuestion =
-    "Обновить список тиражей?\r\rДля выполнения обновления необходимо действующее подключение к сети "
-    "Интернет.";
+    TX_NOOP("Обновить список тиражей?\r\rДля выполнения обновления необходимо действующее подключение к сети "
+            "Интернет.");
 
 struct TStartupHooks {
     // ---- phase 1 ----

@@ -9,6 +9,7 @@
 #include "core/draw_routines.h"
 #include "systems/system_folder.h"
 #include "systems/system_play.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -32,7 +33,7 @@ TSystemPlan PrepareSystemPlay(TEngine& engine, TSystemPlayKind kind) {
     TSystemPlan plan;
     TByteArray numbers;
     {
-        TBusyScope busy(engine.Busy(), engine.Port(), "Подождите пожалуйста...");
+        TBusyScope busy(engine.Busy(), engine.Port(), Tx("Подождите пожалуйста..."));
         numbers = UniqueNumbers(engine.Combs().Combs().Entries());
     }
     plan.Numbers = static_cast<int>(numbers.size());
@@ -67,7 +68,7 @@ TCombsArray SystemStakeCombs(TSystemPlayKind kind, const TCombsArray& systemComb
 
 bool PlaySystem(TEngine& engine, TSystemPlayKind kind, const TBulkStakes& bulk, const TCombsArray& systemCombs,
                 const std::function<void(size_t done)>& afterAppend) {
-    engine.Port().SetStatusText("Создание ставок...");
+    engine.Port().SetStatusText(Tx("Создание ставок..."));
     if (!engine.Stakes().AppendSeparatorIfNeeded()) return false;
     const TCombsArray stakes = SystemStakeCombs(kind, systemCombs, engine.Combs());
     if (stakes.empty()) return false;
