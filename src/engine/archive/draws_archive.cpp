@@ -11,19 +11,20 @@
 #include "core/matrix_geometry.h"
 #include "core/text_forms.h"
 #include "support/atomic_file.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 static_assert(std::endian::native == std::endian::little, "the draws file holds little-endian records");
 
-const std::array<const char*, DrawsListColumns> DrawsListCaptions = {"Тираж", "1",  "2",  "3", "4",
-                                                                     "5",     "E1", "E2", "S", "Дата тиража"};
+const std::array<const char*, DrawsListColumns> DrawsListCaptions = {TX_NOOP("Тираж"), "1",  "2",  "3", "4",
+                                                                     "5",     "E1", "E2", "S", TX_NOOP("Дата тиража")};
 
 namespace {
 
 constexpr int FirstNumberColumn = 1;
 
-std::string FormatMessage(const char* resource, const std::string& detail) {
+std::string FormatMessage(const std::string& resource, const std::string& detail) {
     return FormatFailure(resource, detail);
 }
 
@@ -35,15 +36,15 @@ TDrawsArchive::TDrawsArchive(std::filesystem::path drawsFile, TBusyCounter& busy
 }
 
 void TDrawsArchive::WritePanels() {
-    FPanels = {"Архив тиражей: " + std::to_string(Count()),
-               "Следующий тираж: " + std::to_string(NextDrawNumber(FDrawsOffset)),
+    FPanels = {Tx("Архив тиражей: ") + std::to_string(Count()),
+               Tx("Следующий тираж: ") + std::to_string(NextDrawNumber(FDrawsOffset)),
                HiddenDrawText(FDrawsOffset)};
 }
 
 void TDrawsArchive::CheckIndex(int archiveIndex) const {
     if (archiveIndex < 0 || archiveIndex > High())
-        throw EQuintelaError("Запись со индексом " + std::to_string(archiveIndex) +
-                             " в файле данных не найдена!");
+        throw EQuintelaError(Tx("Запись со индексом ") + std::to_string(archiveIndex) +
+                             Tx(" в файле данных не найдена!"));
 }
 
 const TDrawRec& TDrawsArchive::At(int archiveIndex) const {
@@ -76,19 +77,19 @@ bool TDrawsArchive::LoadDrawsFile() {
     if (!std::filesystem::exists(FFilePath, ec)) return true;
     bool ok = true;
     {
-        TBusyScope busy(FBusy, Port(), "Загрузка файла тиражей...");
+        TBusyScope busy(FBusy, Port(), Tx("Загрузка файла тиражей..."));
         try {
             const std::string bytes = ReadWholeFile(FFilePath);
             const size_t whole = bytes.size() / sizeof(TDrawRec);
             FDraws.resize(whole);
             if (whole > 0) std::memcpy(FDraws.data(), bytes.data(), whole * sizeof(TDrawRec));
             if (bytes.size() % sizeof(TDrawRec) != 0)
-                throw EQuintelaError("Чтение за концом файла: неполная запись в " +
-                                     std::to_string(bytes.size() % sizeof(TDrawRec)) + " байт");
+                throw EQuintelaError(Tx("Чтение за концом файла: неполная запись в ") +
+                                     std::to_string(bytes.size() % sizeof(TDrawRec)) + Tx(" байт"));
         } catch (const std::exception& e) {
             ok = false;
             Port().ShowMessage(TMessageKind::Error,
-                               FormatMessage("Ошибка чтения файла тиражей!\r\r%s", e.what()));
+                               FormatMessage(Tx("Ошибка чтения файла тиражей!\r\r%s"), e.what()));
         }
         RefreshDrawsList(false);
     }
@@ -98,14 +99,14 @@ bool TDrawsArchive::LoadDrawsFile() {
 bool TDrawsArchive::SaveDrawsFile() {
     bool ok = true;
     {
-        TBusyScope busy(FBusy, Port(), "Сохранение файла тиражей...");
+        TBusyScope busy(FBusy, Port(), Tx("Сохранение файла тиражей..."));
         try {
             WriteFileAtomically(FFilePath, std::string_view(reinterpret_cast<const char*>(FDraws.data()),
                                                             FDraws.size() * sizeof(TDrawRec)));
         } catch (const std::exception& e) {
             ok = false;
             Port().ShowMessage(TMessageKind::Error,
-                               FormatMessage("Ошибка записи в файл тиражей!\r\r%s", e.what()));
+                               FormatMessage(Tx("Ошибка записи в файл тиражей!\r\r%s"), e.what()));
         }
         RefreshDrawsList(true);
     }
@@ -225,13 +226,13 @@ std::optional<TRgb> TDrawsArchive::CellColor(int row, int column, int channelSiz
 // ---- commands --------------------------------------------------------------------------
 
 std::string TDrawsArchive::DeleteQuestion(int selectedCount) {
-    if (selectedCount == 1) return "Удалить выделенную запись?";
-    return "Удалить все выделенные записи (всего будет удалено " + std::to_string(selectedCount) +
-           " записи(ей))?";
+    if (selectedCount == 1) return Tx("Удалить выделенную запись?");
+    return Tx("Удалить все выделенные записи (всего будет удалено ") + std::to_string(selectedCount) +
+           Tx(" записи(ей))?");
 }
 
 void TDrawsArchive::DeleteDrawsOfRows(std::vector<int> rows) {
-    TBusyScope busy(FBusy, Port(), "Удаление выделенных тиражей....");
+    TBusyScope busy(FBusy, Port(), Tx("Удаление выделенных тиражей...."));
     // Numbers are read first: deleting shifts the rows below.
     std::sort(rows.begin(), rows.end(), std::greater<>());
     std::vector<int> numbers;
@@ -264,7 +265,7 @@ TDrawRec TDrawsArchive::NewDrawTemplate() const {
 }
 
 std::string DrawNumberRangeMessage(int64_t number) {
-    return "Номер тиража " + std::to_string(number) + " вне допустимых пределов (1.." +
+    return Tx("Номер тиража ") + std::to_string(number) + Tx(" вне допустимых пределов (1..") +
            std::to_string(MaxDrawNumber) + ").";
 }
 
@@ -287,7 +288,7 @@ std::optional<TDate> DrawDialogDate(const TDrawRec& draw) {
 }
 
 TDrawRec ParseDrawDialogText(int number, const std::string& text, const TDate& date) {
-    const EQuintelaError invalid("Введена некорректная комбинация!");
+    const EQuintelaError invalid(Tx("Введена некорректная комбинация!"));
     // Split at every "," and ";" keeping empty words, so "1;;2" counts three words.
     std::vector<std::string> words(1);
     for (char c : text) {

@@ -8,6 +8,7 @@
 #include "core/text_forms.h"
 #include "support/atomic_file.h"
 #include "support/text_file.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -175,15 +176,15 @@ TCsvImportResult ImportDrawsCsv(TDrawsArchive& archive, const std::filesystem::p
 
 std::string ImportSkipReport(const TCsvImportResult& result) {
     if (result.Skipped() == 0) return {};
-    std::string text = "Пропущено строк: " + std::to_string(result.Skipped());
+    std::string text = Tx("Пропущено строк: ") + std::to_string(result.Skipped());
     auto reason = [&text](int count, const std::string& why) {
         if (count > 0) text += "\r" + why + ": " + std::to_string(count);
     };
-    reason(result.AlreadyInArchive, "тираж с таким номером уже есть в архиве");
-    reason(result.WrongFieldCount, "число полей не 8 и не 9");
-    reason(result.ValueOutOfRange, "число вне пределов 0..255");
-    reason(result.NumberNotPositive, "номер тиража не больше 0 или не число");
-    reason(result.NumberTooLarge, "номер тиража больше " + std::to_string(MaxDrawNumber));
+    reason(result.AlreadyInArchive, Tx("тираж с таким номером уже есть в архиве"));
+    reason(result.WrongFieldCount, Tx("число полей не 8 и не 9"));
+    reason(result.ValueOutOfRange, Tx("число вне пределов 0..255"));
+    reason(result.NumberNotPositive, Tx("номер тиража не больше 0 или не число"));
+    reason(result.NumberTooLarge, Tx("номер тиража больше ") + std::to_string(MaxDrawNumber));
     return text;
 }
 
@@ -196,11 +197,11 @@ void ExportDrawsCsv(const TDrawsArchive& archive, const std::filesystem::path& f
 }
 
 std::string ImportStatusText(const std::filesystem::path& file) {
-    return "Импорт тиражей из файла \"" + file.string() + "\"...";
+    return Tx("Импорт тиражей из файла \"") + file.string() + "\"...";
 }
 
 std::string ExportStatusText(const std::filesystem::path& file) {
-    return "Экспорт тиражей в файл \"" + file.string() + "\"...";
+    return Tx("Экспорт тиражей в файл \"") + file.string() + "\"...";
 }
 
 }  // namespace quintela
