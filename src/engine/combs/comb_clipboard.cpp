@@ -6,17 +6,18 @@
 
 #include "core/text_encoding.h"
 #include "core/text_forms.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 namespace {
 
-constexpr const char* WaitStatus = "Подождите пожалуйста...";
+constexpr const char* WaitStatus = TX_NOOP("Подождите пожалуйста...");
 
 }  // namespace
 
 std::string CopyCombsText(TCombStore& store, std::span<const size_t> selectedRows) {
-    TBusyScope busy(store.Busy(), store.Port(), WaitStatus);
+    TBusyScope busy(store.Busy(), store.Port(), Tx(WaitStatus));
     std::vector<size_t> rows(selectedRows.begin(), selectedRows.end());
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
@@ -30,7 +31,7 @@ std::string CopyCombsText(TCombStore& store, std::span<const size_t> selectedRow
 }
 
 bool PasteCombsText(TCombStore& store, std::string_view text) {
-    TBusyScope busy(store.Busy(), store.Port(), WaitStatus);
+    TBusyScope busy(store.Busy(), store.Port(), Tx(WaitStatus));
     const std::vector<std::string> lines = SplitLines(text);
     if (lines.empty()) return false;
     TCombsListRefresh refresh(store);

@@ -6,19 +6,20 @@
 #include <vector>
 
 #include "combs/draw_equality_matcher.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 namespace {
 
 std::string ExcludeStatus(int n) {
-    return "Удаление из списка комбинаций " + std::to_string(n) + " последних тиражей...";
+    return Tx("Удаление из списка комбинаций ") + std::to_string(n) + Tx(" последних тиражей...");
 }
 
 std::string ExcludeProgressStatus(int n, size_t done, size_t total) {
     char percent[32];
     std::snprintf(percent, sizeof percent, "%.0f", total == 0 ? 0.0 : double(done) * 100.0 / double(total));
-    return "Удаление из списка комбинаций " + std::to_string(n) + " последних тиражей ( завершено " +
+    return Tx("Удаление из списка комбинаций ") + std::to_string(n) + Tx(" последних тиражей ( завершено ") +
            percent + " % )...";
 }
 
@@ -46,11 +47,11 @@ void ExcludeLastDraws(TCombStore& store, const TDrawsArray& draws, int drawsOffs
     store.RebuildFromUndo(
         matcher, true, [&](size_t done) { port.SetStatusText(ExcludeProgressStatus(n, done, total)); },
         std::max<size_t>(1, total / 100));
-    store.AddHistory(true, "Последние тиражи", std::to_string(n));
+    store.AddHistory(true, Tx("Последние тиражи"), std::to_string(n));
 }
 
 void DeleteSelectedCombs(TCombStore& store, std::span<const size_t> selectedRows) {
-    TBusyScope busy(store.Busy(), store.Port(), "Удаление выделенных комбинаций...");
+    TBusyScope busy(store.Busy(), store.Port(), Tx("Удаление выделенных комбинаций..."));
     TCombsListRefresh refresh(store);
     const size_t total = store.UndoCount();
     std::vector<uint8_t> selected(total, 0);
@@ -65,7 +66,7 @@ void DeleteSelectedCombs(TCombStore& store, std::span<const size_t> selectedRows
     store.ReserveCombs(undo.Capacity(), 0);
     for (size_t r = 0; r < total; ++r)
         if (!selected[r]) store.AppendComb(undo[r]);
-    store.AddHistory(true, "Выделенные комбинации", std::to_string(selectedCount));
+    store.AddHistory(true, Tx("Выделенные комбинации"), std::to_string(selectedCount));
 }
 
 }  // namespace quintela

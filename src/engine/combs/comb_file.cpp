@@ -7,6 +7,7 @@
 #include "core/text_encoding.h"
 #include "core/text_forms.h"
 #include "support/atomic_file.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -21,14 +22,14 @@ uint8_t WordValue(std::string_view word) {
 
 // "<sentence> \"<file>\"!\r\r<detail>", built by joining so that a file name holding "%s"
 // stays as it is.
-void ShowFileError(const TCombStore& store, const char* sentence, const std::filesystem::path& path,
+void ShowFileError(const TCombStore& store, const std::string& sentence, const std::filesystem::path& path,
                    const std::exception& e) {
     store.Port().ShowMessage(TMessageKind::Error,
-                             std::string(sentence) + " \"" + path.string() + "\"!\r\r" + e.what());
+                             sentence + " \"" + path.string() + "\"!\r\r" + e.what());
 }
 
-std::string FileStatus(const char* sentence, const std::filesystem::path& path) {
-    return std::string(sentence) + " \"" + path.string() + "\"...";
+std::string FileStatus(const std::string& sentence, const std::filesystem::path& path) {
+    return sentence + " \"" + path.string() + "\"...";
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ bool ReadCombsFile(TCombStore& store, const std::filesystem::path& path) {
             start = end + 1;
         }
     } catch (const std::exception& e) {
-        ShowFileError(store, "Ошибка чтения файла", path, e);
+        ShowFileError(store, Tx("Ошибка чтения файла"), path, e);
         return false;
     }
     return true;
@@ -80,7 +81,7 @@ bool WriteCombsFile(const TCombStore& store, const std::filesystem::path& path) 
         }
         WriteFileAtomically(path, text);
     } catch (const std::exception& e) {
-        ShowFileError(store, "Ошибка записи в файл", path, e);
+        ShowFileError(store, Tx("Ошибка записи в файл"), path, e);
         return false;
     }
     return true;
@@ -90,7 +91,7 @@ bool OpenCombsFile(TCombStore& store, const std::filesystem::path& path) {
     store.SaveUndo(true);
     bool ok = false;
     {
-        TBusyScope busy(store.Busy(), store.Port(), FileStatus("Загрузка файла", path));
+        TBusyScope busy(store.Busy(), store.Port(), FileStatus(Tx("Загрузка файла"), path));
         TCombsListRefresh refresh(store);
         ok = ReadCombsFile(store, path);
         if (!ok) store.RestoreUndo(true);
@@ -101,7 +102,7 @@ bool OpenCombsFile(TCombStore& store, const std::filesystem::path& path) {
 }
 
 bool SaveCombsFile(const TCombStore& store, const std::filesystem::path& path) {
-    TBusyScope busy(store.Busy(), store.Port(), FileStatus("Сохранение файла", path));
+    TBusyScope busy(store.Busy(), store.Port(), FileStatus(Tx("Сохранение файла"), path));
     return WriteCombsFile(store, path);
 }
 

@@ -9,11 +9,12 @@
 
 #include "combs/comb_store.h"
 #include "core/records.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 // The file dialogs' filter and default extension.
-inline constexpr const char* CombsFileFilter = "Файлы комбинаций (*.lcv)|*.lcv";
+inline constexpr const char* CombsFileFilter = TX_NOOP("Файлы комбинаций (*.lcv)|*.lcv");
 inline constexpr const char* CombsFileExtension = "lcv";
 
 // One line of a combination file, or nothing when the line does not count.

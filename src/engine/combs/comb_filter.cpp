@@ -7,6 +7,7 @@
 #include "stats/stat_list.h"
 #include "stats/stat_passes.h"
 #include "stats/stats_view.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -64,7 +65,7 @@ std::string SelectedValuesText(const TStatsView& view) {
 
 void FilterByStatRows(TCombStore& store, const TStatsView& view, const TStatList& list, int method,
                       TCustomStat* stat, const TDrawsArchive& archive, bool exclude) {
-    TBusyScope busy(store.Busy(), store.Port(), "Фильтрация комбинаций...");
+    TBusyScope busy(store.Busy(), store.Port(), Tx("Фильтрация комбинаций..."));
     TCombsListRefresh refresh(store);
     const std::vector<TStatDraw> rows = view.SelectedRecords();
     if (rows.empty()) return;

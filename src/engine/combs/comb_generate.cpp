@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "core/vector_kernels.h"
 #include "support/parallel_blocks.h"
+#include "core/ui_texts.h"
 
 #if QUINTELA_VECTOR_KERNELS
 #include <immintrin.h>
@@ -182,7 +183,7 @@ size_t FillChosenCombs(TCombRec* room, uint8_t mode, const TChosenNumbers& chose
 
 bool GenerateCombs(TCombStore& store, bool show, const TGenerateSettings& settings) {
     std::optional<TBusyScope> busy;
-    if (show) busy.emplace(store.Busy(), store.Port(), "Генерация возможных комбинаций...");
+    if (show) busy.emplace(store.Busy(), store.Port(), Tx("Генерация возможных комбинаций..."));
     bool ok = true;
     try {
         TCombArray& combs = store.Combs();
@@ -209,7 +210,7 @@ bool GenerateCombs(TCombStore& store, bool show, const TGenerateSettings& settin
     } catch (const std::exception& e) {
         if (show) store.UpdateCombsList();
         store.Port().ShowMessage(TMessageKind::Error,
-                                 FormatFailure("Ошибка генерации файла комбинаций!\r\r%s", e.what()));
+                                 FormatFailure(Tx("Ошибка генерации файла комбинаций!\r\r%s"), e.what()));
         ok = false;
     }
     return ok;

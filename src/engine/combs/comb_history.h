@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -23,11 +24,11 @@ struct THistoryRow {
 };
 
 // Column captions of the history list.
-inline constexpr const char* HistoryNameCaption = "Примененные фильтры";
-inline constexpr const char* HistoryValuesCaption = "Значения";
-inline constexpr const char* HistoryCountCaption = "Комбинаций";
+inline constexpr const char* HistoryNameCaption = TX_NOOP("Примененные фильтры");
+inline constexpr const char* HistoryValuesCaption = TX_NOOP("Значения");
+inline constexpr const char* HistoryCountCaption = TX_NOOP("Комбинаций");
 // The row the scenario executor adds when it takes back a step.
-inline constexpr const char* UndoHistoryName = "Отмена последней операции";
+inline constexpr const char* UndoHistoryName = TX_NOOP("Отмена последней операции");
 
 using TCombHistory = std::vector<THistoryRow>;
 

@@ -3,6 +3,7 @@
 #include "core/draw_routines.h"
 #include "core/game.h"
 #include "core/text_forms.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -16,12 +17,12 @@ std::vector<std::string> FindCombInDraws(const TDrawsArray& draws, const TCombRe
 std::string CombsFindInDraws(TCombStore& store, const TDrawsArray& draws, const TCombRec& comb) {
     std::string message;
     {
-        TBusyScope busy(store.Busy(), store.Port(), "Поиск по архиву тиражей...");
+        TBusyScope busy(store.Busy(), store.Port(), Tx("Поиск по архиву тиражей..."));
         const std::vector<std::string> lines = FindCombInDraws(draws, comb);
         if (lines.empty()) {
-            message = "Выделенная комбинация не найдена архиве тиражей!";
+            message = Tx("Выделенная комбинация не найдена архиве тиражей!");
         } else {
-            message = "Выделенная комбинация найдена в следующих тиражах:\r";
+            message = Tx("Выделенная комбинация найдена в следующих тиражах:\r");
             for (const std::string& line : lines) message += "\r" + line;
         }
     }
@@ -32,11 +33,11 @@ std::string CombsFindInDraws(TCombStore& store, const TDrawsArray& draws, const 
 int CombsCheckNums(TCombStore& store) {
     int count = 0;
     {
-        TBusyScope busy(store.Busy(), store.Port(), "Подождите пожалуйста...");
+        TBusyScope busy(store.Busy(), store.Port(), Tx("Подождите пожалуйста..."));
         count = UniqueNumbersCount(store.Combs().Entries());
     }
-    store.Port().ShowMessage(TMessageKind::Information, "В текущем списке комбинаций содержится " +
-                                                            std::to_string(count) + " уникальных номеров");
+    store.Port().ShowMessage(TMessageKind::Information, Tx("В текущем списке комбинаций содержится ") +
+                                                            std::to_string(count) + Tx(" уникальных номеров"));
     return count;
 }
 

@@ -6,10 +6,11 @@
 #include "core/errors.h"
 #include "core/game.h"
 #include "core/matrix_geometry.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
-const std::array<const char*, CombsListColumns> CombsListCaptions = {"№ п.п.", "1", "2", "3", "4", "5", "S"};
+const std::array<const char*, CombsListColumns> CombsListCaptions = {TX_NOOP("№ п.п."), "1", "2", "3", "4", "5", "S"};
 
 TCombStore::TCombStore(TBusyCounter& busy, IUserPort*& port) : FBusy(busy), FPort(port) {}
 
@@ -29,7 +30,7 @@ void TCombStore::FreeBuffer() {
 
 void TCombStore::SaveUndo(bool showStatus) {
     std::optional<TBusyScope> busy;
-    if (showStatus) busy.emplace(FBusy, Port(), "Создание файла отката...");
+    if (showStatus) busy.emplace(FBusy, Port(), Tx("Создание файла отката..."));
     try {
         FUndoCombs.CopyFrom(FCombs);
     } catch (...) {
@@ -45,7 +46,7 @@ void TCombStore::MoveToUndo() {
 
 void TCombStore::RestoreUndo(bool showStatus) {
     std::optional<TBusyScope> busy;
-    if (showStatus) busy.emplace(FBusy, Port(), "Отмена изменений...");
+    if (showStatus) busy.emplace(FBusy, Port(), Tx("Отмена изменений..."));
     try {
         FCombs.CopyFrom(FUndoCombs);
     } catch (...) {
@@ -68,7 +69,7 @@ bool TCombStore::CombsUndo() {
 
 void TCombStore::StoreBuffer(int offset, int excludeCount) {
     if (FBufferOffset == offset && FBufferExclude == excludeCount) return;
-    TBusyScope busy(FBusy, Port(), "Создание буфера комбинаций...");
+    TBusyScope busy(FBusy, Port(), Tx("Создание буфера комбинаций..."));
     // The key goes first: after a failure a later LoadBuffer with it copies what the
     // buffer holds.
     FBufferOffset = offset;
@@ -77,18 +78,18 @@ void TCombStore::StoreBuffer(int offset, int excludeCount) {
         FBufferCombs.CopyFrom(FCombs);
     } catch (const std::exception& e) {
         Port().ShowMessage(TMessageKind::Error,
-                           FormatFailure("Ошибка создания буфера комбинаций!\r\r%s", e.what()));
+                           FormatFailure(Tx("Ошибка создания буфера комбинаций!\r\r%s"), e.what()));
     }
 }
 
 bool TCombStore::LoadBuffer(int offset, int excludeCount) {
     if (FBufferOffset != offset || FBufferExclude != excludeCount || FBufferCombs.Count() == 0) return false;
-    TBusyScope busy(FBusy, Port(), "Загрузка буфера комбинаций...");
+    TBusyScope busy(FBusy, Port(), Tx("Загрузка буфера комбинаций..."));
     try {
         FCombs.CopyFrom(FBufferCombs);
     } catch (const std::exception& e) {
         Port().ShowMessage(TMessageKind::Error,
-                           FormatFailure("Ошибка загрузки буфера комбинаций!\r\r%s", e.what()));
+                           FormatFailure(Tx("Ошибка загрузки буфера комбинаций!\r\r%s"), e.what()));
         return false;
     }
     UpdateCombsList();
@@ -136,7 +137,7 @@ void TCombStore::AddHistory(bool removed, std::string name, std::string values) 
 }
 
 void TCombStore::AddUndoHistory() {
-    FHistory.push_back({UndoHistoryName, {}, static_cast<uint32_t>(CombsCount()), THistoryIcon::Undo});
+    FHistory.push_back({Tx(UndoHistoryName), {}, static_cast<uint32_t>(CombsCount()), THistoryIcon::Undo});
     HistoryChanged();
 }
 
@@ -150,7 +151,7 @@ void TCombStore::DropLastHistory() {
 
 void TCombStore::UpdateCombsList() {
     FListRowCount = CombsCount();
-    FCountStatusText = "Комбинаций: " + std::to_string(CombsCount());
+    FCountStatusText = Tx("Комбинаций: ") + std::to_string(CombsCount());
     if (OnListChanged) OnListChanged();
 }
 

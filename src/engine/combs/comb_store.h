@@ -19,6 +19,7 @@
 #include "core/records.h"
 #include "support/busy_counter.h"
 #include "support/user_port.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -139,7 +140,7 @@ class TCombStore {
     int FBufferExclude = -1;
     TCombHistory FHistory;
     size_t FListRowCount = 0;
-    std::string FCountStatusText = "Комбинаций: 0";
+    std::string FCountStatusText = Tx("Комбинаций: 0");
     bool FColorCombs = true;
     TKeepPassOptions FPassOptions;
 };

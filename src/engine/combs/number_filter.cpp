@@ -7,6 +7,7 @@
 #include "stats/families/number_family.h"
 #include "stats/stat_list.h"
 #include "support/busy_counter.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -20,8 +21,8 @@ void TPickedNumbers::Add(int number) {
 void FilterByNumbers(TCombStore& store, const TStatList& list, const TDrawsArchive& archive,
                      const TPickedNumbers& picked, bool exclude, const std::string& caption) {
     store.SaveUndo(true);
-    if (picked.Numbers.empty()) throw EQuintelaError(NoFilterValuesText);
-    TBusyScope busy(store.Busy(), store.Port(), "Фильтрация комбинаций...");
+    if (picked.Numbers.empty()) throw EQuintelaError(Tx(NoFilterValuesText));
+    TBusyScope busy(store.Busy(), store.Port(), Tx("Фильтрация комбинаций..."));
     TCombsListRefresh refresh(store);
     std::vector<TStatDraw> rows;
     rows.reserve(picked.Numbers.size());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combs/comb_store.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -14,7 +15,7 @@ class TDrawsArchive;
 class TStatList;
 
 // The message of a selection that holds no number.
-inline constexpr const char* NoFilterValuesText = "В выделенном диапазоне нет значений для фильтра!";
+inline constexpr const char* NoFilterValuesText = TX_NOOP("В выделенном диапазоне нет значений для фильтра!");
 
 // Numbers in the order given, each once; their texts joined by "; " as the history shows them.
 struct TPickedNumbers {
