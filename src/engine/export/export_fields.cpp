@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/game.h"
 #include "settings/ini_file.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -46,7 +47,7 @@ bool ParseBool(const std::string& text, bool& value) {
 }
 
 std::string FieldError(int column) {
-    return "Ошибка загрузки параметров экспортируемого поля ID=\"" + std::to_string(column) + "\"!";
+    return Tx("Ошибка загрузки параметров экспортируемого поля ID=\"") + std::to_string(column) + "\"!";
 }
 
 // The row an "Item_%d" key names, or -1.
@@ -105,11 +106,11 @@ void ReadItems(TIniFile& ini, const std::string& section, TExportParams& params,
 }
 
 std::string LoadError(const std::filesystem::path& file, const std::string& reason) {
-    return "Ошибка загрузки параметров экспорта из файла \"" + file.string() + "\"!\r\r" + reason;
+    return Tx("Ошибка загрузки параметров экспорта из файла \"") + file.string() + "\"!\r\r" + reason;
 }
 
 std::string SaveError(const std::filesystem::path& file, const std::string& reason) {
-    return "Ошибка сохранения параметров экспорта в файле \"" + file.string() + "\"!\r\r" + reason;
+    return Tx("Ошибка сохранения параметров экспорта в файле \"") + file.string() + "\"!\r\r" + reason;
 }
 
 }  // namespace
@@ -155,11 +156,11 @@ double ExportColumnWidth(const std::string& widthText) {
 std::string AlignmentCaption(TExportAlign align) {
     switch (align) {
         case TExportAlign::Right:
-            return "по правому краю";
+            return Tx("по правому краю");
         case TExportAlign::Center:
-            return "по центру";
+            return Tx("по центру");
         default:
-            return "по левому краю";
+            return Tx("по левому краю");
     }
 }
 
@@ -276,7 +277,7 @@ void SaveExportParams(const std::filesystem::path& iniPath, const std::string& s
 TSectionReadResult LoadExportParamFile(const std::filesystem::path& file, const std::string& section,
                                        TExportParams& params) {
     try {
-        if (!std::filesystem::exists(file)) throw EQuintelaError("Файл не найден.");
+        if (!std::filesystem::exists(file)) throw EQuintelaError(Tx("Файл не найден."));
         TIniFile ini(file);
         ini.Load();
         std::string found = section;
@@ -285,7 +286,7 @@ TSectionReadResult LoadExportParamFile(const std::filesystem::path& file, const 
             const auto other = std::find_if(sections.begin(), sections.end(), [](const std::string& name) {
                 return name.rfind(SectionPrefix, 0) == 0;
             });
-            if (other == sections.end()) throw EQuintelaError("В файле нет параметров экспорта.");
+            if (other == sections.end()) throw EQuintelaError(Tx("В файле нет параметров экспорта."));
             found = *other;
         }
         return ReadExportSection(ini, found, params, false);

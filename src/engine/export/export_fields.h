@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "export/export_table.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -64,7 +65,7 @@ struct TExportRowCounts {
 inline constexpr int MaxSheetNameLength = 128;  // the dialog's limit
 inline constexpr int MaxBaseFontSize = 72;
 inline constexpr const char* ExportParamFileFilter =
-    "Файлы параметров экспорта (*.exp)|*.exp|Все файлы (*.*)|*.*";
+    TX_NOOP("Файлы параметров экспорта (*.exp)|*.exp|Все файлы (*.*)|*.*");
 
 TExportRowCounts ExportRowCounts(const TExportTable& table);
 // The first characters (not bytes) of a UTF-8 text.

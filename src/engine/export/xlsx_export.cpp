@@ -9,12 +9,13 @@
 #include "core/errors.h"
 #include "support/atomic_file.h"
 #include "support/progress_scope.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 namespace {
 
-constexpr const char* ExportError = "Ошибка экспорта данных в Microsoft Excel!\r";
+constexpr const char* ExportError = TX_NOOP("Ошибка экспорта данных в Microsoft Excel!\r");
 
 lxw_format_alignments HorizontalAlign(TExportAlign align) {
     switch (align) {
@@ -56,18 +57,18 @@ class TSheetWriter {
         : FBook(book), FTable(table), FParams(params), FFields(IncludedFields(params.Fields)), FPort(port) {}
 
     void Write(const TLocalDateTime& now, TProgressScope& progress) {
-        FPort.ProgressText("Создание листа...");
+        FPort.ProgressText(Tx("Создание листа..."));
         FSheet = workbook_add_worksheet(FBook, SpreadsheetSheetName(FParams.SheetName).c_str());
-        if (!FSheet) throw EQuintelaError("Ошибка создания листа Microsoft Excel!");
+        if (!FSheet) throw EQuintelaError(Tx("Ошибка создания листа Microsoft Excel!"));
         progress.Step();
-        FPort.ProgressText("Форматирование листа...");
+        FPort.ProgressText(Tx("Форматирование листа..."));
         if (FParams.Orientation == TPageOrientation::Portrait) worksheet_set_portrait(FSheet);
         if (FParams.Orientation == TPageOrientation::Landscape) worksheet_set_landscape(FSheet);
         FormatColumns(progress);
         const TSheetLayout layout = SheetLayoutOf(FParams);
         WriteHeadings(layout, now);
         WriteHeader(layout.HeaderRow - 1, progress);
-        FPort.ProgressText("Передача данных в Microsoft Excel...");
+        FPort.ProgressText(Tx("Передача данных в Microsoft Excel..."));
         WriteRows(layout.HeaderRow, progress);
     }
 
@@ -192,23 +193,23 @@ void ExportToXlsxFile(const std::filesystem::path& target, const TExportTable& t
     const std::filesystem::path temporary = TemporaryBeside(target);
     const auto fields = static_cast<int>(IncludedFields(params.Fields).size());
     const int64_t rows = ExportedRowCount(table, params.Mode);
-    TProgressScope progress(port, "Вызов Microsoft Excel...", static_cast<int>(std::min<int64_t>(
+    TProgressScope progress(port, Tx("Вызов Microsoft Excel..."), static_cast<int>(std::min<int64_t>(
                                                                   2 * fields + rows + 5, INT32_MAX)));
     try {
         if (SheetLayoutOf(params).HeaderRow + rows > SpreadsheetMaxRows)
-            throw EQuintelaError("На листе помещается не более " + std::to_string(SpreadsheetMaxRows) +
-                                 " строк, а строк для экспорта " + std::to_string(rows) + ".");
-        port.ProgressText("Создание рабочей книги...");
+            throw EQuintelaError(Tx("На листе помещается не более ") + std::to_string(SpreadsheetMaxRows) +
+                                 Tx(" строк, а строк для экспорта ") + std::to_string(rows) + ".");
+        port.ProgressText(Tx("Создание рабочей книги..."));
         const std::string tmpdir = target.parent_path().empty() ? std::string(".") : target.parent_path().string();
         lxw_workbook_options options = {};
         options.constant_memory = LXW_TRUE;  // rows go to the disk as they are written
         options.tmpdir = const_cast<char*>(tmpdir.c_str());
         lxw_workbook* book = workbook_new_opt(temporary.string().c_str(), &options);
-        if (!book) throw EQuintelaError("Ошибка создания книги Microsoft Excel!");
+        if (!book) throw EQuintelaError(Tx("Ошибка создания книги Microsoft Excel!"));
         std::unique_ptr<lxw_workbook, TWorkbookClose> closer(book);
         progress.Step();
         TSheetWriter(book, table, params, port).Write(now, progress);
-        port.ProgressText("Сохранение файла...");
+        port.ProgressText(Tx("Сохранение файла..."));
         Check(workbook_close(closer.release()));
         SyncExistingFile(temporary);
         std::filesystem::rename(temporary, target);
@@ -216,7 +217,7 @@ void ExportToXlsxFile(const std::filesystem::path& target, const TExportTable& t
     } catch (const std::exception& e) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        throw EQuintelaError(std::string(ExportError) + e.what());
+        throw EQuintelaError(Tx(ExportError) + e.what());
     }
 }
 
