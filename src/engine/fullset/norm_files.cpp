@@ -12,6 +12,7 @@
 #include "stats/stats_view.h"
 #include "support/atomic_file.h"
 #include "support/progress_scope.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -44,7 +45,7 @@ std::filesystem::path TNormFiles::NormFileName(int entry) const {
 
 void TNormFiles::ShowFileError(const char* resource, const std::filesystem::path& file,
                                const std::string& detail) const {
-    Port().ShowMessage(TMessageKind::Error, FileFailure(resource, file.string(), detail));
+    Port().ShowMessage(TMessageKind::Error, FileFailure(Tx(resource), file.string(), detail));
 }
 
 // The user's working list goes to the undo copy while the full list takes its place, and
@@ -53,7 +54,7 @@ void TNormFiles::BorrowFullList() {
     FCombs.SaveUndo(false);
     try {
         if (!GenerateCombs(FCombs, false, TGenerateSettings{}))
-            throw EQuintelaError("Не удалось составить полный список комбинаций");
+            throw EQuintelaError(Tx("Не удалось составить полный список комбинаций"));
     } catch (...) {
         try {
             FCombs.RestoreUndo(false);
@@ -92,7 +93,7 @@ std::optional<TNormDistribution> TNormFiles::BuildNormFile(int entry) {
     const std::filesystem::path file = NormFileName(entry);
     try {
         TBusyScope busy(FBusy, Port(),
-                        "Создание файла предварительной выборки " + file.filename().string() + "...");
+                        Tx("Создание файла предварительной выборки ") + file.filename().string() + "...");
         std::error_code ec;
         std::filesystem::create_directories(Folder(), ec);
         if (ec) throw EQuintelaError(ec.message());
@@ -121,7 +122,7 @@ bool TNormFiles::NormFileSound(int entry, const std::filesystem::path& file) con
         ReadNormFile(entry);
         return true;
     } catch (const ENormFileDamaged& e) {
-        Port().ShowMessage(TMessageKind::Warning, FileFailure(NormDamagedWarning, file.string(), e.what()));
+        Port().ShowMessage(TMessageKind::Warning, FileFailure(Tx(NormDamagedWarning), file.string(), e.what()));
         return false;
     }
 }
@@ -133,7 +134,7 @@ std::optional<TNormDistribution> TNormFiles::OpenNormFile(int entry) {
     try {
         return ReadNormFile(entry);
     } catch (const ENormFileDamaged& e) {
-        Port().ShowMessage(TMessageKind::Warning, FileFailure(NormDamagedWarning, file.string(), e.what()));
+        Port().ShowMessage(TMessageKind::Warning, FileFailure(Tx(NormDamagedWarning), file.string(), e.what()));
         return BuildNormFile(entry);
     } catch (const std::exception& e) {
         ShowFileError(NormOpenError, file, e.what());
@@ -144,8 +145,8 @@ std::optional<TNormDistribution> TNormFiles::OpenNormFile(int entry) {
 std::vector<TBuiltNormFile> TNormFiles::UpdateNormFiles(bool force, int mask) {
     std::vector<TBuiltNormFile> built;
     if (!force && !FView.PrefetchsEnabled()) return built;
-    TBusyScope busy(FBusy, Port(), NormUpdateCaption);
-    TProgressScope progress(Port(), NormUpdateCaption, FList.Count());
+    TBusyScope busy(FBusy, Port(), Tx(NormUpdateCaption));
+    TProgressScope progress(Port(), Tx(NormUpdateCaption), FList.Count());
     // The full list is generated once, at the first build, and the working list comes back
     // after the last; when it cannot be generated, each build reports that itself.
     struct TReturnAtEnd {
@@ -174,7 +175,7 @@ std::vector<TBuiltNormFile> TNormFiles::UpdateNormFiles(bool force, int mask) {
                 if (const auto norm = BuildNormFile(entry))
                     built.push_back({entry, file, norm->Records.size()});
                 // The build cleared the status text; the maintenance goes on.
-                Port().SetStatusText(NormUpdateCaption);
+                Port().SetStatusText(Tx(NormUpdateCaption));
             }
         }
         progress.Step();

@@ -12,6 +12,7 @@
 #include "stats/norm_source.h"
 #include "support/busy_counter.h"
 #include "support/user_port.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -23,12 +24,12 @@ inline constexpr const char* NormFolderName = "Prefetchs";
 inline constexpr const char* NormFileExtension = ".dfc";
 
 inline constexpr const char* NormBuildError =
-    "Ошибка создания файла данных для полного набора вариантов!\r\rИмя файла: %s\r\r%s";
+    TX_NOOP("Ошибка создания файла данных для полного набора вариантов!\r\rИмя файла: %s\r\r%s");
 inline constexpr const char* NormOpenError =
-    "Ошибка открытия файла данных для полного набора вариантов!\r\rИмя файла: %s\r\r%s";
+    TX_NOOP("Ошибка открытия файла данных для полного набора вариантов!\r\rИмя файла: %s\r\r%s");
 inline constexpr const char* NormDamagedWarning =
-    "Файл данных для полного набора вариантов повреждён и будет создан заново.\r\rИмя файла: %s\r\r%s";
-inline constexpr const char* NormUpdateCaption = "Создание файлов для полного набора комбинаций...";
+    TX_NOOP("Файл данных для полного набора вариантов повреждён и будет создан заново.\r\rИмя файла: %s\r\r%s");
+inline constexpr const char* NormUpdateCaption = TX_NOOP("Создание файлов для полного набора комбинаций...");
 
 // A file the maintenance built.
 struct TBuiltNormFile {
