@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "stats/stat_bases.h"
 #include "stats/stat_list.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -48,7 +49,7 @@ bool TDrawsGraph::Build(const TDrawsGraphInput& input, bool force) {
     FGraph.Clear();
     if (input.Method < 0 || FList.Draws().empty()) return true;
 
-    TBusyScope busy(FBusy, *FPort, "Анализ тиражей и построение графиков...");
+    TBusyScope busy(FBusy, *FPort, Tx("Анализ тиражей и построение графиков..."));
     Fill(input);
     return true;
 }
@@ -70,7 +71,7 @@ void TDrawsGraph::Fill(const TDrawsGraphInput& input) {
 
     const std::unique_ptr<TCustomStat> stat = FList.CreateSelected(input.Method, TypeListName);
     auto* graphStat = dynamic_cast<TCustomGraphStat*>(stat.get());
-    if (!graphStat) throw EQuintelaError("Метод \"" + FList.Code(input.Method) + "\" не строит графиков");
+    if (!graphStat) throw EQuintelaError(Tx("Метод \"") + FList.Code(input.Method) + Tx("\" не строит графиков"));
 
     std::vector<int32_t> values;
     values.reserve(static_cast<size_t>(last - first + 1));
@@ -82,7 +83,7 @@ void TDrawsGraph::Fill(const TDrawsGraphInput& input) {
     }
 
     const TValueSummary summary = SummarizeValues(values);
-    const auto flatSeries = [&](const char* title, TRgb colour, double y) {
+    const auto flatSeries = [&](const std::string& title, TRgb colour, double y) {
         TGraphSeriesStyle style;
         style.Colour = colour;
         style.LineWidth = 1;
@@ -91,8 +92,8 @@ void TDrawsGraph::Fill(const TDrawsGraphInput& input) {
         for (int i = first; i <= last; ++i)
             FGraph.AddPoint(series, TGraphPoint{draws[i].Number, y, std::to_string(draws[i].Number)});
     };
-    flatSeries(MeanSeriesTitle, MeanColour, summary.Mean);
-    flatSeries(ModeSeriesTitle, ModeColour, static_cast<double>(summary.Mode));
+    flatSeries(Tx(MeanSeriesTitle), MeanColour, summary.Mean);
+    flatSeries(Tx(ModeSeriesTitle), ModeColour, static_cast<double>(summary.Mode));
 }
 
 }  // namespace quintela

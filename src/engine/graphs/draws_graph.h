@@ -10,6 +10,7 @@
 #include "graphs/graph_model.h"
 #include "support/busy_counter.h"
 #include "support/user_port.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -35,8 +36,8 @@ TValueSummary SummarizeValues(const std::vector<int32_t>& values);
 class TDrawsGraph {
   public:
     static constexpr const char* TypeListName = "cbDrawsGraphType";
-    static constexpr const char* MeanSeriesTitle = "Среднее значение";
-    static constexpr const char* ModeSeriesTitle = "Наиболее часто встречающееся значение";
+    static constexpr const char* MeanSeriesTitle = TX_NOOP("Среднее значение");
+    static constexpr const char* ModeSeriesTitle = TX_NOOP("Наиболее часто встречающееся значение");
     static constexpr int MinLength = 1;
     static constexpr int MaxLength = std::numeric_limits<int>::max();
     static constexpr int DefaultLength = 100;
