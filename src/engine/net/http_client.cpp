@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "support/atomic_file.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -86,7 +87,7 @@ void Perform(const std::string& url, const THttpOptions& options, const std::str
              std::function<void(const char*, size_t)> sink) {
     InitCurlOnce();
     std::unique_ptr<CURL, TCurlDeleter> handle(curl_easy_init());
-    if (!handle) throw EHttpError("Не удалось создать HTTP-клиент", 0);
+    if (!handle) throw EHttpError(Tx("Не удалось создать HTTP-клиент"), 0);
     CURL* curl = handle.get();
     TTransfer transfer;
     transfer.Sink = std::move(sink);
@@ -186,13 +187,13 @@ void HttpGetToFile(const std::string& url, const std::filesystem::path& file, TH
     part += ".part";
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (!out) throw EQuintelaError("Не удалось создать файл " + part.string());
+        if (!out) throw EQuintelaError(Tx("Не удалось создать файл ") + part.string());
         try {
             Perform(url, options, nullptr, [&](const char* data, size_t size) {
                 out.write(data, static_cast<std::streamsize>(size));
             });
             out.flush();
-            if (!out) throw EQuintelaError("Ошибка записи в файл " + part.string());
+            if (!out) throw EQuintelaError(Tx("Ошибка записи в файл ") + part.string());
         } catch (...) {
             out.close();
             std::error_code ignored;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -53,7 +54,7 @@ class EHttpError : public EQuintelaError {
 
 class EHttpCancelled : public EHttpError {
   public:
-    EHttpCancelled() : EHttpError("Операция прервана пользователем", 0) {}
+    EHttpCancelled() : EHttpError(Tx("Операция прервана пользователем"), 0) {}
 };
 
 // GET; the body as bytes, decoded from gzip/deflate when the server compressed it.

@@ -4,13 +4,14 @@
 
 #include "core/errors.h"
 #include "net/text_markers.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 namespace {
 
 constexpr int ListPageRows = 15;
-constexpr const char* WaitText = "Загрузка архива тиражей...";
+constexpr const char* WaitText = TX_NOOP("Загрузка архива тиражей...");
 
 void ForgetServer(TProxy& proxy) {
     proxy.Keys.Server.clear();
@@ -33,7 +34,7 @@ void TakeCandidate(TProxy& proxy, const std::string& candidate) {
     const char* last = candidate.data() + candidate.size();
     const auto [end, ec] = std::from_chars(first, last, port);
     if (colon == std::string::npos || colon == 0 || ec != std::errc() || end != last || port < 1 || port > 65535)
-        throw EQuintelaError("Неверный адрес proxy-сервера: \"" + candidate + "\"");
+        throw EQuintelaError(Tx("Неверный адрес proxy-сервера: \"") + candidate + "\"");
     ForgetServer(proxy);
     proxy.Keys.Server = candidate.substr(0, colon);
     proxy.Keys.Port = port;
@@ -106,7 +107,7 @@ bool ApplyProxy(TProxy& proxy, const std::string& url, int attempt, const TNetSe
     const int mode = EffectiveProxyMode(proxy);
     if (mode == ProxyAutomatic && proxy.Keys.Server.empty()) {
         if (proxy.Candidates.empty()) {
-            port.WaitText(std::string(WaitText) + "\r\rПоиск proxy-серверов");
+            port.WaitText(Tx(WaitText) + Tx("\r\rПоиск proxy-серверов"));
             try {
                 TProxySearch search;
                 search.Protocols = IsHttpsUrl(url) ? 2 : 3;
@@ -114,16 +115,16 @@ bool ApplyProxy(TProxy& proxy, const std::string& url, int attempt, const TNetSe
                 search.MinUptime = 75;
                 proxy.Candidates = FindProxies(search, net.ProxyListHost, NetOptions(net));
                 if (proxy.Candidates.empty())
-                    throw EQuintelaError("Не найдено ни одного proxy-сервера с заданными параметрами");
+                    throw EQuintelaError(Tx("Не найдено ни одного proxy-сервера с заданными параметрами"));
             } catch (const std::exception& e) {
-                port.ShowMessage(TMessageKind::Error, FormatFailure("Ошибка получения списка proxy-серверов!\r\r%s", e.what()));
+                port.ShowMessage(TMessageKind::Error, FormatFailure(Tx("Ошибка получения списка proxy-серверов!\r\r%s"), e.what()));
                 return false;
             }
         }
         try {
             TakeCandidate(proxy, proxy.Candidates.front());
         } catch (const std::exception& e) {
-            port.ShowMessage(TMessageKind::Error, FormatFailure("Ошибка автоматического выбора proxy сервера!\r\r%s", e.what()));
+            port.ShowMessage(TMessageKind::Error, FormatFailure(Tx("Ошибка автоматического выбора proxy сервера!\r\r%s"), e.what()));
             return false;
         }
     }
@@ -131,10 +132,10 @@ bool ApplyProxy(TProxy& proxy, const std::string& url, int attempt, const TNetSe
     options.Proxy = useProxy ? THttpProxy{proxy.Keys.Server, proxy.Keys.Port, proxy.Keys.Username, proxy.Keys.Password}
                              : THttpProxy{};
     if (useProxy)
-        port.WaitText(std::string(WaitText) + "\r\rПопытка " + std::to_string(attempt) + ", proxy " + proxy.Keys.Server +
+        port.WaitText(Tx(WaitText) + Tx("\r\rПопытка ") + std::to_string(attempt) + ", proxy " + proxy.Keys.Server +
                       " : " + std::to_string(proxy.Keys.Port));
     else
-        port.WaitText(WaitText);
+        port.WaitText(Tx(WaitText));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/errors.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -65,8 +66,8 @@ TSpan FindSpan(std::string_view text, std::string_view startMarker, std::string_
 }  // namespace
 
 std::string MarkerErrorText(std::string_view text, std::string_view startMarker, std::string_view endMarker) {
-    std::string message = "Не удалось найти пару идентификаторов \"";
-    message.append(startMarker).append("\" - \"").append(endMarker).append("\" в тексте\r\r[");
+    std::string message = Tx("Не удалось найти пару идентификаторов \"");
+    message.append(startMarker).append("\" - \"").append(endMarker).append(Tx("\" в тексте\r\r["));
     message.append(text).append("]!");
     return message;
 }
