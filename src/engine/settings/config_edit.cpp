@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/text_encoding.h"
 #include "settings/settings_sections.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -15,7 +16,7 @@ uint8_t ParseSegmentCell(const std::string& text) {
     for (char c : text) digits = digits && c >= '0' && c <= '9';
     const int value = digits ? std::atoi(text.c_str()) : 0;
     if (value < 1 || value > 9)
-        throw EQuintelaError("Некорректное значение: " + text + "!\r\rУкажите любое число от 1 до 9");
+        throw EQuintelaError(Tx("Некорректное значение: ") + text + Tx("!\r\rУкажите любое число от 1 до 9"));
     return static_cast<uint8_t>(value);
 }
 

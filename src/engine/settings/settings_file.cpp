@@ -1,15 +1,16 @@
 #include "settings/settings_file.h"
 
 #include "core/errors.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 namespace {
 
-constexpr const char* LoadStatus = "Загрузка файла конфигурации...";
-constexpr const char* SaveStatus = "Сохранение файла конфигурации...";
-constexpr const char* ReadError = "Ошибка чтения файла конфигурации!\r\r%s";
-constexpr const char* WriteError = "Ошибка записи в файл конфигурации!\r\r%s";
+constexpr const char* LoadStatus = TX_NOOP("Загрузка файла конфигурации...");
+constexpr const char* SaveStatus = TX_NOOP("Сохранение файла конфигурации...");
+constexpr const char* ReadError = TX_NOOP("Ошибка чтения файла конфигурации!\r\r%s");
+constexpr const char* WriteError = TX_NOOP("Ошибка записи в файл конфигурации!\r\r%s");
 constexpr const char* ProxyPasswordSecret = "ProxyPassword";
 
 }  // namespace
@@ -19,7 +20,7 @@ TSettingsFile::TSettingsFile(std::filesystem::path iniPath, std::filesystem::pat
     : FPath(std::move(iniPath)), FSecrets(std::move(secretsFolder)), FBusy(busy), FPort(port) {}
 
 bool TSettingsFile::LoadSettings() {
-    TBusyScope busy(FBusy, *FPort, LoadStatus);
+    TBusyScope busy(FBusy, *FPort, Tx(LoadStatus));
     try {
         TIniFile ini(FPath);
         ini.Load();
@@ -28,14 +29,14 @@ bool TSettingsFile::LoadSettings() {
         FShredding = ReadShreddingSettings(ini);
         return true;
     } catch (const std::exception& e) {
-        FPort->ShowMessage(TMessageKind::Error, FormatFailure(ReadError, e.what()));
+        FPort->ShowMessage(TMessageKind::Error, FormatFailure(Tx(ReadError), e.what()));
         return false;
     }
 }
 
 template <class TWriter>
 bool TSettingsFile::SaveSection(bool showStatus, TWriter write) {
-    TBusyScope busy(FBusy, *FPort, showStatus ? SaveStatus : "");
+    TBusyScope busy(FBusy, *FPort, showStatus ? Tx(SaveStatus) : std::string());
     try {
         // Re-read first: the file may hold sections others wrote since start-up. A file that
         // cannot be read is not overwritten.
@@ -45,7 +46,7 @@ bool TSettingsFile::SaveSection(bool showStatus, TWriter write) {
         ini.Save();
         return true;
     } catch (const std::exception& e) {
-        FPort->ShowMessage(TMessageKind::Error, FormatFailure(WriteError, e.what()));
+        FPort->ShowMessage(TMessageKind::Error, FormatFailure(Tx(WriteError), e.what()));
         return false;
     }
 }
@@ -63,7 +64,7 @@ bool TSettingsFile::SaveGenerateSettings() {
 }
 
 bool TSettingsFile::LoadProxySettings(TProxyKeys& keys) {
-    TBusyScope busy(FBusy, *FPort, LoadStatus);
+    TBusyScope busy(FBusy, *FPort, Tx(LoadStatus));
     try {
         TIniFile ini(FPath);
         ini.Load();
@@ -74,7 +75,7 @@ bool TSettingsFile::LoadProxySettings(TProxyKeys& keys) {
         return true;
     } catch (const std::exception& e) {
         keys = TProxyKeys{};
-        FPort->ShowMessage(TMessageKind::Error, FormatFailure(ReadError, e.what()));
+        FPort->ShowMessage(TMessageKind::Error, FormatFailure(Tx(ReadError), e.what()));
         return false;
     }
 }

@@ -8,21 +8,22 @@
 #include <cstring>
 
 #include "core/errors.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 std::string ExclusiveAccessMessage(const std::string& cause) {
-    return "Невозможно получить монопольный доступ к файлам данных!\r\r"
-           "Причина: " +
+    return Tx("Невозможно получить монопольный доступ к файлам данных!\r\r"
+              "Причина: ") +
            cause +
-           "\r\r"
-           "Возможные причины данной ошибки: \r\r"
-           "1) Вы пытаетесь запустить вторую копию программы из одного и того же каталога. Корректная работа "
-           "нескольких копий программы возможна только из разных каталогов.\r\r"
-           "2) Для программы нет прав на запись в том каталоге, где она расположена. Например: в Windows 7 и "
-           "выше "
-           "по умолчанию запрещена запись в c:\\Program Files.\r\r"
-           "Программа будет закрыта!";
+           Tx("\r\r"
+              "Возможные причины данной ошибки: \r\r"
+              "1) Вы пытаетесь запустить вторую копию программы из одного и того же каталога. Корректная работа "
+              "нескольких копий программы возможна только из разных каталогов.\r\r"
+              "2) Для программы нет прав на запись в том каталоге, где она расположена. Например: в Windows 7 и "
+              "выше "
+              "по умолчанию запрещена запись в c:\\Program Files.\r\r"
+              "Программа будет закрыта!");
 }
 
 TStakesFileHandle::~TStakesFileHandle() { Close(); }
@@ -32,7 +33,7 @@ void TStakesFileHandle::Open(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         FLastSystemError = std::strerror(errno);
-        throw EQuintelaError(ExclusiveAccessMessage("файл \"" + path.string() + "\": " + FLastSystemError));
+        throw EQuintelaError(ExclusiveAccessMessage(Tx("файл \"") + path.string() + "\": " + FLastSystemError));
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
@@ -40,8 +41,8 @@ void TStakesFileHandle::Open(const std::filesystem::path& path) {
         ::close(fd);
         const std::string cause =
             error == EWOULDBLOCK
-                ? "файл \"" + path.string() + "\" занят другой копией программы (" + FLastSystemError + ")"
-                : "файл \"" + path.string() + "\": " + FLastSystemError;
+                ? Tx("файл \"") + path.string() + Tx("\" занят другой копией программы (") + FLastSystemError + ")"
+                : Tx("файл \"") + path.string() + "\": " + FLastSystemError;
         throw EQuintelaError(ExclusiveAccessMessage(cause));
     }
     // Every data file is rewritten through a temporary file beside it: a folder that takes no
@@ -54,7 +55,7 @@ void TStakesFileHandle::Open(const std::filesystem::path& path) {
         ::flock(fd, LOCK_UN);
         ::close(fd);
         throw EQuintelaError(
-            ExclusiveAccessMessage("нет записи в папку \"" + folder.string() + "\": " + FLastSystemError));
+            ExclusiveAccessMessage(Tx("нет записи в папку \"") + folder.string() + "\": " + FLastSystemError));
     }
     ::close(probeFd);
     ::unlink(probe.c_str());
