@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "scenario/text_words.h"
 #include "support/atomic_file.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -16,7 +17,7 @@ fs::path KeptOldPath(const fs::path& target, const std::string& name) { return t
 namespace {
 
 [[noreturn]] void Fail(const std::string& name, const std::string& reason) {
-    throw EQuintelaError(FormatText("Не удалось заменить файл \"%s\": %s", name.c_str(), reason.c_str()));
+    throw EQuintelaError(FormatText(Tx("Не удалось заменить файл \"%s\": %s").c_str(), name.c_str(), reason.c_str()));
 }
 
 struct TSwapped {
@@ -47,7 +48,7 @@ void ReplaceFilesAtomically(const fs::path& source, const std::vector<std::strin
         const fs::file_status existing = fs::symlink_status(target / name);
         if (fs::exists(existing) && !fs::is_regular_file(existing)) {
             RemoveStaged(target, names);
-            Fail(name, "на месте файла находится папка или ссылка");
+            Fail(name, Tx("на месте файла находится папка или ссылка"));
         }
         try {
             const fs::path staged = StagedCopyPath(target, name);

@@ -10,6 +10,7 @@
 
 #include "core/errors.h"
 #include "scenario/text_words.h"
+#include "core/ui_texts.h"
 
 extern char** environ;
 
@@ -47,7 +48,7 @@ std::vector<std::string> SplitCommandLine(const std::string& line) {
 
 void RunProgramAndWait(const std::vector<std::string>& argv, const std::filesystem::path& folder,
                        std::chrono::milliseconds limit) {
-    if (argv.empty()) throw EQuintelaError("Пустая командная строка");
+    if (argv.empty()) throw EQuintelaError(Tx("Пустая командная строка"));
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -62,27 +63,27 @@ void RunProgramAndWait(const std::vector<std::string>& argv, const std::filesyst
     const int started = posix_spawnp(&pid, program.c_str(), &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (started != 0)
-        throw EQuintelaError(FormatText("Не удалось запустить \"%s\": %s", argv[0].c_str(), std::strerror(started)));
+        throw EQuintelaError(FormatText(Tx("Не удалось запустить \"%s\": %s").c_str(), argv[0].c_str(), std::strerror(started)));
 
     const auto deadline = std::chrono::steady_clock::now() + limit;
     int status = 0;
     for (;;) {
         const pid_t done = waitpid(pid, &status, WNOHANG);
         if (done == pid) break;
-        if (done < 0) throw EQuintelaError(FormatText("Ошибка ожидания \"%s\": %s", argv[0].c_str(), std::strerror(errno)));
+        if (done < 0) throw EQuintelaError(FormatText(Tx("Ошибка ожидания \"%s\": %s").c_str(), argv[0].c_str(), std::strerror(errno)));
         if (std::chrono::steady_clock::now() >= deadline) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             throw EQuintelaError(FormatText(
-                "Ожидание завершения процесса (файла) \"%s\" прервано в связи с превышением времени ожидания!",
+                Tx("Ожидание завершения процесса (файла) \"%s\" прервано в связи с превышением времени ожидания!").c_str(),
                 argv[0].c_str()));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (WIFSIGNALED(status))
-        throw EQuintelaError(FormatText("Процесс \"%s\" прерван сигналом %d", argv[0].c_str(), WTERMSIG(status)));
+        throw EQuintelaError(FormatText(Tx("Процесс \"%s\" прерван сигналом %d").c_str(), argv[0].c_str(), WTERMSIG(status)));
     if (WEXITSTATUS(status) != 0)
-        throw EQuintelaError(FormatText("Процесс \"%s\" завершился с кодом %d", argv[0].c_str(), WEXITSTATUS(status)));
+        throw EQuintelaError(FormatText(Tx("Процесс \"%s\" завершился с кодом %d").c_str(), argv[0].c_str(), WEXITSTATUS(status)));
 }
 
 }  // namespace quintela

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "scenario/text_words.h"
 #include "support/atomic_file.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -12,9 +13,9 @@ bool IsRemoteLocation(const std::string& location) {
 
 void FetchUpdateFile(const std::string& location, const std::filesystem::path& target, const THttpsFetch& fetch) {
     if (StartsWithTextAscii(location, "http://"))
-        throw EQuintelaError("Обновления загружаются только по защищенному протоколу https: " + location);
+        throw EQuintelaError(Tx("Обновления загружаются только по защищенному протоколу https: ") + location);
     if (StartsWithTextAscii(location, "https://")) {
-        if (!fetch) throw EQuintelaError("Загрузка по сети недоступна: " + location);
+        if (!fetch) throw EQuintelaError(Tx("Загрузка по сети недоступна: ") + location);
         fetch(location, target);
         return;
     }

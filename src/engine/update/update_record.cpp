@@ -5,6 +5,7 @@
 #include "core/text_encoding.h"
 #include "scenario/text_words.h"
 #include "settings/ini_file.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -77,7 +78,7 @@ std::string CheckUpdateFileNames(const TUpdateRecord& record) {
             for (std::string& name : SplitUpdateList(*list)) names.push_back(std::move(name));
     for (const std::string& name : names)
         if (!IsPlainFileName(name))
-            return FormatText("Имя файла \"%s\" в описании обновления не является простым именем файла", name.c_str());
+            return FormatText(Tx("Имя файла \"%s\" в описании обновления не является простым именем файла").c_str(), name.c_str());
     return {};
 }
 

@@ -15,6 +15,7 @@
 #include "update/file_swap.h"
 #include "update/program_run.h"
 #include "update/update_signature.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -40,7 +41,7 @@ std::vector<std::string> WorkFolderFiles(const fs::path& work) {
     for (const fs::directory_entry& entry : fs::directory_iterator(work)) {
         std::error_code error;
         if (entry.is_symlink(error) || !entry.is_regular_file(error))
-            throw EQuintelaError(FormatText("Пакет обновления содержит недопустимый элемент \"%s\".",
+            throw EQuintelaError(FormatText(Tx("Пакет обновления содержит недопустимый элемент \"%s\".").c_str(),
                                             entry.path().filename().c_str()));
         names.push_back(entry.path().filename().string());
     }
@@ -60,28 +61,28 @@ std::string TUpdateService::VerifiedBytes(const fs::path& file, const std::strin
                                           const std::string& what) const {
     std::string bytes = ReadWholeFile(file);
     if (FSettings.PublicKey.empty())
-        throw EQuintelaError("Ключ проверки подписи обновлений не задан; обновление не может быть проверено.");
-    if (signatureHex.empty()) throw EQuintelaError(what + " не подписан; обновление отклонено.");
+        throw EQuintelaError(Tx("Ключ проверки подписи обновлений не задан; обновление не может быть проверено."));
+    if (signatureHex.empty()) throw EQuintelaError(what + Tx(" не подписан; обновление отклонено."));
     if (!SignatureHolds(bytes, signatureHex, FSettings.PublicKey))
-        throw EQuintelaError("Подпись не подтверждена: " + what + "; обновление отклонено.");
+        throw EQuintelaError(Tx("Подпись не подтверждена: ") + what + Tx("; обновление отклонено."));
     return bytes;
 }
 
 TUpdateRecord TUpdateService::FetchRecord() {
     const fs::path copy = ProgramPath(UpdateConfigCopyName);
     const fs::path signature = ProgramPath(std::string(UpdateConfigCopyName) + ".sig");
-    if (FSettings.ConfigLocation.empty()) throw EQuintelaError("Адрес файла обновлений не задан.");
+    if (FSettings.ConfigLocation.empty()) throw EQuintelaError(Tx("Адрес файла обновлений не задан."));
     FetchUpdateFile(FSettings.ConfigLocation, copy, FFetch);
     std::error_code ignored;
     try {
         FetchUpdateFile(FSettings.ConfigLocation + ".sig", signature, FFetch);
     } catch (const std::exception&) {
         fs::remove(signature, ignored);
-        VerifiedBytes(copy, "", "файл описания обновлений");
+        VerifiedBytes(copy, "", Tx("файл описания обновлений"));
     }
     const std::string signatureText = ReadWholeFile(signature);
     fs::remove(signature, ignored);
-    VerifiedBytes(copy, signatureText, "файл описания обновлений");
+    VerifiedBytes(copy, signatureText, Tx("файл описания обновлений"));
     TIniFile config(copy);
     config.Load();
     return ReadUpdateRecord(config, FSettings.ProgramFileName, FSettings.RunningVersion);
@@ -107,7 +108,7 @@ std::vector<std::string> TUpdateService::FetchDescription(const TUpdateRecord& r
             fs::remove(local, ignored);
         }
     }
-    if (!fs::exists(local)) return {NoUpdateDescription};
+    if (!fs::exists(local)) return {Tx(NoUpdateDescription)};
     return SplitLines(DecodeTextFile(ReadWholeFile(local)));
 }
 
@@ -147,11 +148,11 @@ void TUpdateService::Install(const TUpdateRecord& record) {
 
     const fs::path package = work / FormatText("SelfUpdate_%s.upd", record.VerId.c_str());
     FetchUpdateFile(record.DownloadUrl, package, FFetch);
-    if (!fs::exists(package)) throw EQuintelaError(FormatText("Файл \"%s\" не найден!", package.c_str()));
+    if (!fs::exists(package)) throw EQuintelaError(FormatText(Tx("Файл \"%s\" не найден!").c_str(), package.c_str()));
     Step();
-    const std::string bytes = VerifiedBytes(package, record.Signature, "пакет обновления");
+    const std::string bytes = VerifiedBytes(package, record.Signature, Tx("пакет обновления"));
     if (!record.ChecksumCRC32.empty() && !SameTextNoCase(Crc32Text(bytes), record.ChecksumCRC32))
-        throw EQuintelaError("Неверная контрольная сумма скачанного файла.");
+        throw EQuintelaError(Tx("Неверная контрольная сумма скачанного файла."));
     Step();
 
     if (!record.OriginalFileName.empty()) {
@@ -162,7 +163,7 @@ void TUpdateService::Install(const TUpdateRecord& record) {
     Step();
 
     if (WorkFolderFiles(work).empty())
-        throw EQuintelaError(FormatText("Файл \"%s\" не найден!", (work / "*.*").c_str()));
+        throw EQuintelaError(FormatText(Tx("Файл \"%s\" не найден!").c_str(), (work / "*.*").c_str()));
     Step();
 
     DeleteListed(record.Global.DeleteBefore, record.Program.DeleteBefore);
@@ -186,7 +187,7 @@ int TUpdateService::CheckAndInstall(bool silent, const TUpdateLanguage& language
     bool available = false;
     std::vector<std::string> description;
     try {
-        TProgressScope progress(FPort, "Поиск доступных обновлений...", 5);
+        TProgressScope progress(FPort, Tx("Поиск доступных обновлений..."), 5);
         TFileOperations leftovers(0, std::chrono::milliseconds(0));
         leftovers.DeleteFiles(FSettings.ProgramFolder, "*.~*");
         Step();
@@ -199,25 +200,25 @@ int TUpdateService::CheckAndInstall(bool silent, const TUpdateLanguage& language
         }
         Step();
     } catch (const std::exception& e) {
-        if (!silent) FPort.ShowMessage(TMessageKind::Error, FormatText("Ошибка поиска обновлений!\r\r%s", e.what()));
+        if (!silent) FPort.ShowMessage(TMessageKind::Error, FormatText(Tx("Ошибка поиска обновлений!\r\r%s").c_str(), e.what()));
         result = urFailed;
     }
     if (result == urNone && !available && !silent)
-        FPort.ShowMessage(TMessageKind::Information, "Обновлений не найдено!");
+        FPort.ShowMessage(TMessageKind::Information, Tx("Обновлений не найдено!"));
     if (result == urNone && available && FOffer && FOffer({FSettings.RunningVersion, record.VerId, description})) {
         try {
-            TProgressScope progress(FPort, FormatText("Загрузка и установка обновления \"%s\"...", record.VerId.c_str()),
+            TProgressScope progress(FPort, FormatText(Tx("Загрузка и установка обновления \"%s\"...").c_str(), record.VerId.c_str()),
                                     14);
             Install(record);
             result = urInstalled;
         } catch (const std::exception& e) {
-            FPort.ShowMessage(TMessageKind::Error, FormatText("Ошибка установки обновления!\r\r%s", e.what()));
+            FPort.ShowMessage(TMessageKind::Error, FormatText(Tx("Ошибка установки обновления!\r\r%s").c_str(), e.what()));
             result = urFailed;
         }
         if (result == urInstalled)
             FPort.ShowMessage(TMessageKind::Information,
-                              FormatText("Установка обновления \"%s\" успешно выполнена.\r\rДля завершения установки "
-                                         "необходимо перезапустить программу!",
+                              FormatText(Tx("Установка обновления \"%s\" успешно выполнена.\r\rДля завершения установки "
+                                         "необходимо перезапустить программу!").c_str(),
                                          record.VerId.c_str()));
     }
     std::error_code ignored;

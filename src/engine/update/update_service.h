@@ -10,6 +10,7 @@
 
 #include "update/update_fetch.h"
 #include "update/update_record.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -39,7 +40,7 @@ using TUpdateOfferDialog = std::function<bool(const TUpdateOffer&)>;
 
 inline constexpr const char* UpdateConfigCopyName = "SelfUpdates.inf";
 inline constexpr const char* UpdateWorkFolderName = "SelfUpdate";
-inline constexpr const char* NoUpdateDescription = "< Описание обновления не доступно >";
+inline constexpr const char* NoUpdateDescription = TX_NOOP("< Описание обновления не доступно >");
 
 enum TUpdateResult { urNone = 0, urInstalled = 1, urFailed = 2 };
 
