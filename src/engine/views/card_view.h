@@ -11,10 +11,11 @@
 #include "combs/number_filter.h"
 #include "core/records.h"
 #include "views/view_grid.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
-inline constexpr const char* CardCaption = "Карта";
+inline constexpr const char* CardCaption = TX_NOOP("Карта");
 inline constexpr int CardColumns = 53;  // draw number, 1..50, E1, E2
 inline constexpr int CardFirstExtraColumn = 51;
 

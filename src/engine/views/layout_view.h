@@ -12,11 +12,12 @@
 #include "combs/number_filter.h"
 #include "core/records.h"
 #include "views/view_grid.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
-inline constexpr const char* LayoutCaption = "Схема";
-inline constexpr const char* LayoutCountCaption = "Кол-во";
+inline constexpr const char* LayoutCaption = TX_NOOP("Схема");
+inline constexpr const char* LayoutCountCaption = TX_NOOP("Кол-во");
 inline constexpr TRgb LayoutMarkedColour{0, 255, 0};
 inline constexpr TRgb LayoutOddBlockColour{255, 234, 234};
 inline constexpr TRgb LayoutEvenBlockColour{234, 255, 234};

@@ -6,6 +6,7 @@
 #include "support/busy_counter.h"
 #include "support/progress_scope.h"
 #include "support/user_port.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -29,7 +30,7 @@ TRepeatsResult AnalyzeRepeats(const TDrawsArray& draws, const TRepeatsParams& pa
     if (last < 0) return result;
     const int first = static_cast<int>(std::max<int64_t>(0, int64_t{last} - std::max(params.Length, 1) + 1));
     const int lookBack = std::max(params.LookBack, 1);
-    TProgressScope progress(port, RepeatsCollectText, last - first + 1);
+    TProgressScope progress(port, Tx(RepeatsCollectText), last - first + 1);
     for (int p = last; p >= first; --p) {
         const size_t rowsBefore = result.Rows.size();
         for (int q = p - 1; q >= std::max(0, p - lookBack); --q) {
@@ -48,14 +49,14 @@ TRepeatsResult AnalyzeRepeats(const TDrawsArray& draws, const TRepeatsParams& pa
 }
 
 TGraphModel RepeatsGraph(const TRepeatsResult& result, const std::function<TRgb()>& randomColour, IUserPort& port) {
-    TProgressScope progress(port, RepeatsChartText, static_cast<int>(result.Rows.size()));
+    TProgressScope progress(port, Tx(RepeatsChartText), static_cast<int>(result.Rows.size()));
     TGraphModel graph;
     for (int matches = 1; matches <= result.MaxMatches; ++matches) {
         TGraphSeriesStyle style;
         style.Colour = randomColour();
         style.PointSize = 2;
         style.PointOutline = randomColour();
-        graph.AddSeries("Совпадений: " + std::to_string(matches), style, false);
+        graph.AddSeries(Tx("Совпадений: ") + std::to_string(matches), style, false);
     }
     for (auto row = result.Rows.rbegin(); row != result.Rows.rend(); ++row) {
         graph.AddPoint(row->Matches - 1, TGraphPoint{row->Draw, static_cast<double>(row->Repeats()),

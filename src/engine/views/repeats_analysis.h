@@ -10,6 +10,7 @@
 #include "core/colors.h"
 #include "core/records.h"
 #include "graphs/graph_model.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -39,8 +40,8 @@ struct TRepeatsParams {
     int LookBack = 100;  // earlier draws compared with each (edDeep)
 };
 
-inline constexpr const char* RepeatsCollectText = "Идет сбор статистики....";
-inline constexpr const char* RepeatsChartText = "Создание графиков...";
+inline constexpr const char* RepeatsCollectText = TX_NOOP("Идет сбор статистики....");
+inline constexpr const char* RepeatsChartText = TX_NOOP("Создание графиков...");
 
 // The rows over the whole archive (the draw offset does not apply); the progress window
 // advances one step per analysed draw. Nothing stops the run midway.

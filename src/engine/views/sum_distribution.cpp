@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "support/busy_counter.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -87,17 +88,17 @@ TSumDistribution ComputeSumDistribution(const TDrawsArray& draws) {
 }
 
 std::string SumBandTitle(int band, const TSumBand& bounds) {
-    return "Диапазон " + std::to_string(band) + " (от " + BandShares.at(static_cast<size_t>(band - 1)) +
-           " и выше по оси Y) - суммы " + std::to_string(bounds.Low) + "-" + std::to_string(bounds.High);
+    return Tx("Диапазон ") + std::to_string(band) + Tx(" (от ") + BandShares.at(static_cast<size_t>(band - 1)) +
+           Tx(" и выше по оси Y) - суммы ") + std::to_string(bounds.Low) + "-" + std::to_string(bounds.High);
 }
 
 TGraphModel SumDistributionGraph(const TSumDistribution& d) {
     TGraphModel graph;
     for (const TStatSimple& entry : d.Archive)
-        graph.AddPoint(entry.Value, ArchiveSumsTitle, entry.Count, true, true, ArchiveSumsColour);
+        graph.AddPoint(entry.Value, Tx(ArchiveSumsTitle), entry.Count, true, true, ArchiveSumsColour);
     const double scale = d.FullMax > 0 ? static_cast<double>(d.ArchiveMax) / d.FullMax : 0.0;
     for (const TStatSimple& entry : d.Full)
-        graph.AddPoint(entry.Value, FullSumsTitle, entry.Count * scale, false, false, FullSumsColour);
+        graph.AddPoint(entry.Value, Tx(FullSumsTitle), entry.Count * scale, false, false, FullSumsColour);
     for (int b = 0; b < SumBandsCount; ++b) {
         const TSumBand& band = d.Bands[static_cast<size_t>(b)];
         const std::string title = SumBandTitle(b + 1, band);
@@ -110,7 +111,7 @@ TGraphModel SumDistributionGraph(const TSumDistribution& d) {
 TGraphModel RunSumDistribution(const TDrawsArray& draws, TBusyCounter& busy, IUserPort& port) {
     TSumDistribution distribution;
     {
-        TBusyScope busyScope(busy, port, SumDistributionStatus);
+        TBusyScope busyScope(busy, port, Tx(SumDistributionStatus));
         distribution = ComputeSumDistribution(draws);
     }
     return SumDistributionGraph(distribution);

@@ -9,6 +9,7 @@
 #include "core/colors.h"
 #include "core/records.h"
 #include "graphs/graph_model.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -44,10 +45,10 @@ struct TSumDistribution {
 std::array<TSumBand, SumBandsCount> SumBands(const TStatSimpleArray& full);
 TSumDistribution ComputeSumDistribution(const TDrawsArray& draws);
 
-inline constexpr const char* SumDistributionCaption = "Распределение сумм тиражей и всех возможных комбинаций";
-inline constexpr const char* SumDistributionStatus = "Идет сбор статистики....";
-inline constexpr const char* ArchiveSumsTitle = "Фактическое распределение сумм (по тиражам)";
-inline constexpr const char* FullSumsTitle = "Теоретическое распределение сумм (по комбинациям)";
+inline constexpr const char* SumDistributionCaption = TX_NOOP("Распределение сумм тиражей и всех возможных комбинаций");
+inline constexpr const char* SumDistributionStatus = TX_NOOP("Идет сбор статистики....");
+inline constexpr const char* ArchiveSumsTitle = TX_NOOP("Фактическое распределение сумм (по тиражам)");
+inline constexpr const char* FullSumsTitle = TX_NOOP("Теоретическое распределение сумм (по комбинациям)");
 // "Диапазон %d (от %s и выше по оси Y) - суммы %d-%d".
 std::string SumBandTitle(int band, const TSumBand& bounds);
 

@@ -7,6 +7,7 @@
 #include "archive/draws_archive.h"
 #include "core/errors.h"
 #include "support/busy_counter.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -92,7 +93,7 @@ bool TWeekView::Build(int length, bool force) {
     const TWeekInputs inputs{FArchive.Count(), FArchive.DrawsOffset(), length};
     if (!force && inputs == FLast) return false;
     FLast = inputs;
-    TBusyScope busy(FArchive.Busy(), FArchive.Port(), StatusText);
+    TBusyScope busy(FArchive.Busy(), FArchive.Port(), Tx(StatusText));
     FCounts.Count(FArchive.Draws(), inputs.DrawsOffset, length);
     return true;
 }

@@ -14,6 +14,7 @@
 #include "core/dates.h"
 #include "core/game.h"
 #include "core/records.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -84,8 +85,8 @@ void WeekFilter(TCombStore& store, const TStatList& list, const TDrawsArchive& a
 
 class TWeekView {
   public:
-    static constexpr const char* Caption = "Неделя";
-    static constexpr const char* StatusText = "Построение статистики по дням недели...";
+    static constexpr const char* Caption = TX_NOOP("Неделя");
+    static constexpr const char* StatusText = TX_NOOP("Построение статистики по дням недели...");
     static constexpr int MinLength = 1;
     static constexpr int MaxLength = std::numeric_limits<int>::max();
     static constexpr TRgb ChartColour{0, 128, 0};
