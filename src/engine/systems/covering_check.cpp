@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "support/parallel_blocks.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -37,14 +38,14 @@ void CheckRange(const TPointMask* blocks, size_t blockCount, int t, int m, uint6
 }
 
 void CheckArguments(const std::vector<TPointMask>& blocks, int n, int t, int m) {
-    if (n < 1 || n > MaxSystemNumbers) throw EQuintelaError("Количество чисел должно быть от 1 до 50.");
+    if (n < 1 || n > MaxSystemNumbers) throw EQuintelaError(Tx("Количество чисел должно быть от 1 до 50."));
     if (m < 1 || m > n)
-        throw EQuintelaError("Количество угаданных чисел должно быть от 1 до " + std::to_string(n) + ".");
-    if (t < 1 || t > m) throw EQuintelaError("Гарантия должна быть от 1 до " + std::to_string(m) + ".");
+        throw EQuintelaError(Tx("Количество угаданных чисел должно быть от 1 до ") + std::to_string(n) + ".");
+    if (t < 1 || t > m) throw EQuintelaError(Tx("Гарантия должна быть от 1 до ") + std::to_string(m) + ".");
     const TPointMask all = n == MaxPoints ? ~TPointMask{0} : (TPointMask{1} << n) - 1;
     for (const TPointMask block : blocks)
         if (block & ~all)
-            throw EQuintelaError("Комбинация системы выходит за " + std::to_string(n) + " чисел.");
+            throw EQuintelaError(Tx("Комбинация системы выходит за ") + std::to_string(n) + Tx(" чисел."));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "systems/covering_bound.h"
 #include "systems/covering_state.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -26,11 +27,11 @@ constexpr uint64_t ClockMoves = 256;
 
 void CheckOptions(const TCoveringSearchOptions& o) {
     if (o.Numbers < NumsInDraw || o.Numbers > MaxSystemNumbers)
-        throw EQuintelaError("Количество чисел должно быть от 5 до 50.");
-    if (o.Guarantee < 1 || o.Guarantee > NumsInDraw) throw EQuintelaError("Гарантия должна быть от 1 до 5.");
+        throw EQuintelaError(Tx("Количество чисел должно быть от 5 до 50."));
+    if (o.Guarantee < 1 || o.Guarantee > NumsInDraw) throw EQuintelaError(Tx("Гарантия должна быть от 1 до 5."));
     if (o.Drawn < o.Guarantee || o.Drawn > o.Numbers)
-        throw EQuintelaError("Количество угаданных чисел должно быть от " + std::to_string(o.Guarantee) +
-                             " до " + std::to_string(o.Numbers) + ".");
+        throw EQuintelaError(Tx("Количество угаданных чисел должно быть от ") + std::to_string(o.Guarantee) +
+                             Tx(" до ") + std::to_string(o.Numbers) + ".");
 }
 
 // The position of a random bit of a non-zero mask.
@@ -81,7 +82,7 @@ class TCoveringSearch {
         }
         std::sort(best.begin(), best.end());
         result.Check = CheckCovering(best, FOptions.Numbers, FOptions.Guarantee, FOptions.Drawn, 1);
-        if (!result.Check.Holds()) throw EQuintelaError("Построенная система не даёт гарантии.");
+        if (!result.Check.Holds()) throw EQuintelaError(Tx("Построенная система не даёт гарантии."));
         for (const TPointMask block : best) result.Blocks.push_back(MaskBlock(block));
         result.Moves = FMoves;
         result.Seconds = Elapsed();

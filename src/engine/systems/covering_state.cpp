@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/errors.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -17,7 +18,7 @@ TCoveringState::TCoveringState(int n, int t, int m)
     : FN(n), FT(t), FM(m), FAll(n >= MaxPoints ? ~TPointMask{0} : (TPointMask{1} << n) - 1) {
     const uint64_t subsets = PointBinomial(n, m);
     if (subsets > MaxSearchSubsets)
-        throw EQuintelaError("Слишком много подмножеств для поиска: C(" + std::to_string(n) + ", " +
+        throw EQuintelaError(Tx("Слишком много подмножеств для поиска: C(") + std::to_string(n) + ", " +
                              std::to_string(m) + ") = " + std::to_string(subsets) + ".");
     FCount.assign(subsets, 0);
     FPlace.resize(subsets);

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "systems/system_block.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -18,17 +19,17 @@ bool Blank(const std::string& text) {
 std::optional<TSystemDataFailure> CheckSystemData(const TSystemData& data) {
     using F = TSystemDataField;
     if (Blank(data.Title))
-        return TSystemDataFailure{F::Title, "Название системы должно быть указано обязательно!"};
+        return TSystemDataFailure{F::Title, Tx("Название системы должно быть указано обязательно!")};
     if (data.Numbers < MinDialogSystemNumbers || data.Numbers > MaxSystemNumbers)
-        return TSystemDataFailure{F::Numbers, "Указано недопустмое количество используемых чисел!"};
+        return TSystemDataFailure{F::Numbers, Tx("Указано недопустмое количество используемых чисел!")};
     if (data.Block < 0 || data.Block > MaxSystemBlock)
-        return TSystemDataFailure{F::Block, "Указан недопустмый размер блока!"};
+        return TSystemDataFailure{F::Block, Tx("Указан недопустмый размер блока!")};
     if (Blank(data.Author))
-        return TSystemDataFailure{F::Author, "Имя автора должно быть указано обязательно!"};
+        return TSystemDataFailure{F::Author, Tx("Имя автора должно быть указано обязательно!")};
     if (Blank(data.Description))
-        return TSystemDataFailure{F::Description, "Описание системы должно быть указано обязательно!"};
+        return TSystemDataFailure{F::Description, Tx("Описание системы должно быть указано обязательно!")};
     if (Blank(data.ListText))
-        return TSystemDataFailure{F::List, "Содержимое системы должно быть указано обязательно!"};
+        return TSystemDataFailure{F::List, Tx("Содержимое системы должно быть указано обязательно!")};
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include "core/text_encoding.h"
 #include "core/text_forms.h"
 #include "systems/system_text.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -25,8 +26,8 @@ TNormalisedSystemList NormaliseSystemList(const std::vector<std::string>& lines)
         for (const std::string_view word : words) {
             const std::optional<int> value = ParseInt(word);
             if (!value)
-                throw EQuintelaError("Строка " + std::to_string(i + 1) + " списка комбинаций: \"" +
-                                     std::string(word) + "\" не является целым числом.");
+                throw EQuintelaError(Tx("Строка ") + std::to_string(i + 1) + Tx(" списка комбинаций: \"") +
+                                     std::string(word) + Tx("\" не является целым числом."));
             const int asByte = static_cast<uint8_t>(*value);
             smallest = std::min(smallest, asByte);
             largest = std::max(largest, asByte);

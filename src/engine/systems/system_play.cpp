@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "systems/system_file.h"
 #include "systems/system_folder.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -14,8 +15,8 @@ TCombsArray PositionsToCombs(const TSystemBlocks& blocks, const TByteArray& numb
         for (size_t j = 0; j < NumsInDraw; ++j) {
             const int position = blocks[i][j];
             if (position < 1 || position > static_cast<int>(numbers.size()))
-                throw EQuintelaError("Позиция " + std::to_string(position) + " вне списка из " +
-                                     std::to_string(numbers.size()) + " чисел.");
+                throw EQuintelaError(Tx("Позиция ") + std::to_string(position) + Tx(" вне списка из ") +
+                                     std::to_string(numbers.size()) + Tx(" чисел."));
             combs[i].Nums[j] = numbers[position - 1];
         }
     }
@@ -23,7 +24,7 @@ TCombsArray PositionsToCombs(const TSystemBlocks& blocks, const TByteArray& numb
 }
 
 std::string SystemNotFoundText(int numbers) {
-    return "Система для " + std::to_string(numbers) + " чисел не найдена или не загружена на компьютер!";
+    return Tx("Система для ") + std::to_string(numbers) + Tx(" чисел не найдена или не загружена на компьютер!");
 }
 
 TSystemForPlay LoadSystemForPlay(const std::filesystem::path& systemsFolder, const TByteArray& numbers,
@@ -35,8 +36,8 @@ TSystemForPlay LoadSystemForPlay(const std::filesystem::path& systemsFolder, con
         result.FileName = SystemNotFoundText(count);
         port.ShowMessage(TMessageKind::Error,
                          result.FileName +
-                             "\r\rПеред системной игрой необходимо предварительно загрузить системы на Ваш "
-                             "компьютер через меню \"Системы\" - \"Загрузить\".");
+                             Tx("\r\rПеред системной игрой необходимо предварительно загрузить системы на Ваш "
+                                "компьютер через меню \"Системы\" - \"Загрузить\"."));
         return result;
     }
     result.FileName = file->filename().string();
@@ -46,7 +47,7 @@ TSystemForPlay LoadSystemForPlay(const std::filesystem::path& systemsFolder, con
     } catch (const std::exception& e) {
         result.Combs.clear();
         port.ShowMessage(TMessageKind::Error,
-                         FormatFailure("Ошибка загрузки комбинаций системы!\r\r%s", e.what()));
+                         FormatFailure(Tx("Ошибка загрузки комбинаций системы!\r\r%s"), e.what()));
     }
     return result;
 }

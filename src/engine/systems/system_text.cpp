@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "core/text_encoding.h"
 #include "core/text_forms.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -65,12 +66,12 @@ TSystemBlocks ParseSystemLines(const std::vector<std::string>& lines, int number
         if (line.empty()) continue;
         const std::optional<TSystemBlock> block = LineBlock(line, numbers);
         if (!block)
-            throw EQuintelaError("Файл \"" + fileName + "\", строка " + std::to_string(i + 1) +
-                                 ": нужны пять разных позиций от 1 до " + std::to_string(numbers) +
-                                 ", а не \"" + line + "\".");
+            throw EQuintelaError(Tx("Файл \"") + fileName + Tx("\", строка ") + std::to_string(i + 1) +
+                                 Tx(": нужны пять разных позиций от 1 до ") + std::to_string(numbers) +
+                                 Tx(", а не \"") + line + "\".");
         blocks.push_back(*block);
     }
-    if (blocks.empty()) throw EQuintelaError("Файл \"" + fileName + "\" не содержит ни одной комбинации.");
+    if (blocks.empty()) throw EQuintelaError(Tx("Файл \"") + fileName + Tx("\" не содержит ни одной комбинации."));
     return blocks;
 }
 
