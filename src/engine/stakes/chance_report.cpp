@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/combinatorics.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -191,11 +192,11 @@ std::string ChanceVerdictText(const TChanceReport& report) {
         case TChanceVerdict::None:
             return {};
         case TChanceVerdict::Same:
-            return "Не отличается от случайной игры (95%)";
+            return Tx("Не отличается от случайной игры (95%)");
         case TChanceVerdict::Better:
-            return "Лучше случайной игры";
+            return Tx("Лучше случайной игры");
         case TChanceVerdict::Worse:
-            return "Хуже случайной игры";
+            return Tx("Хуже случайной игры");
     }
     return {};
 }
@@ -211,10 +212,10 @@ std::string ChanceDifferenceText(const TChanceReport& report) {
 }
 
 std::string ChanceSummaryText(const TChanceReport& report) {
-    const std::string stakes = "Ставок: " + std::to_string(report.Stakes);
+    const std::string stakes = Tx("Ставок: ") + std::to_string(report.Stakes);
     if (report.Stakes <= 0) return stakes;
-    return stakes + ", ср. совпадений: " + Fixed3(report.Mean) + " (случайно " + Fixed3(report.Expected) +
-           "), разница " + ChanceDifferenceText(report);
+    return stakes + Tx(", ср. совпадений: ") + Fixed3(report.Mean) + Tx(" (случайно ") + Fixed3(report.Expected) +
+           Tx("), разница ") + ChanceDifferenceText(report);
 }
 
 }  // namespace quintela

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "stakes/stakes_file.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -9,7 +10,7 @@ namespace {
 
 constexpr double MoneyScale = 10000.0;
 const char* const NothingToDraw =
-    "Для построения графиков необходимо, чтобы в выделенном диапазоне данных было более одного тиража!";
+    TX_NOOP("Для построения графиков необходимо, чтобы в выделенном диапазоне данных было более одного тиража!");
 
 }  // namespace
 
@@ -30,7 +31,7 @@ TProfitDrawArray ProfitByDraw(TStakesFile& stakes) {
 }
 
 TGraphModel ProfitByDrawGraph(const TProfitDrawArray& profits) {
-    if (profits.Empty()) throw EQuintelaError(NothingToDraw);
+    if (profits.Empty()) throw EQuintelaError(Tx(NothingToDraw));
     int64_t total = 0;
     for (const TProfitDraw& item : profits.Items()) total += item.Amount;
     const double mean = static_cast<double>(total) / static_cast<double>(profits.Items().size()) / MoneyScale;
@@ -39,10 +40,10 @@ TGraphModel ProfitByDrawGraph(const TProfitDrawArray& profits) {
     int64_t cumulative = 0;
     for (const TProfitDraw& item : profits.Items()) {
         cumulative += item.Amount;
-        graph.AddPoint(item.Draw, "Суммарный профит ставок по тиражу", static_cast<double>(item.Amount) / MoneyScale,
+        graph.AddPoint(item.Draw, Tx("Суммарный профит ставок по тиражу"), static_cast<double>(item.Amount) / MoneyScale,
                        true, true, TRgb{0, 128, 0});
-        graph.AddPoint(item.Draw, "Среднее значение", mean, false, false, TRgb{0, 0, 255});
-        graph.AddPoint(item.Draw, "Накопленное значение", static_cast<double>(cumulative) / MoneyScale, true, true,
+        graph.AddPoint(item.Draw, Tx("Среднее значение"), mean, false, false, TRgb{0, 0, 255});
+        graph.AddPoint(item.Draw, Tx("Накопленное значение"), static_cast<double>(cumulative) / MoneyScale, true, true,
                        TRgb{255, 0, 0});
     }
     return graph;

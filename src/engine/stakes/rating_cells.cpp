@@ -5,13 +5,14 @@
 
 #include "core/combinatorics.h"
 #include "settings/config_edit.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 namespace {
 
-const std::array<const char*, 6> FixedCaptions = {"Комментарий", "Ставок", "Угадано",
-                                                  "Среднее",     "Профит", "Ср. профит"};
+const std::array<const char*, 6> FixedCaptions = {TX_NOOP("Комментарий"), TX_NOOP("Ставок"), TX_NOOP("Угадано"),
+                                                  TX_NOOP("Среднее"),     TX_NOOP("Профит"), TX_NOOP("Ср. профит")};
 
 // printf's "%.Nf" without the C locale's say in the separator (a GUI may have changed it).
 std::string Fixed(double value, int decimals) {
@@ -43,7 +44,7 @@ std::string EfficiencyText(const TRatingRecord& record, int matches, TRatingEffM
     return {};
 }
 
-const std::array<const char*, 3> ChanceCaptions = {"Случайно", "Разница", "Вывод"};
+const std::array<const char*, 3> ChanceCaptions = {TX_NOOP("Случайно"), TX_NOOP("Разница"), TX_NOOP("Вывод")};
 
 std::string ChanceCellText(const TMatchHistogram& histogram, int column, char separator) {
     const TChanceReport report = ChanceReport(histogram);
@@ -61,7 +62,7 @@ std::string ChanceCellText(const TMatchHistogram& histogram, int column, char se
 
 }  // namespace
 
-std::string RatingColumnCaption(int column) {
+std::string RatingColumnFileCaption(int column) {
     if (column < 0 || column >= RatingListColumnCount) return {};
     if (column < RatingFirstHistogramColumn) return FixedCaptions[static_cast<size_t>(column)];
     if (column < RatingFirstEfficiencyColumn) return std::to_string(column - RatingFirstHistogramColumn);
@@ -69,14 +70,19 @@ std::string RatingColumnCaption(int column) {
     return ChanceCaptions[static_cast<size_t>(column - RatingFirstChanceColumn)];
 }
 
+std::string RatingColumnCaption(int column) {
+    const std::string caption = RatingColumnFileCaption(column);
+    return caption.empty() ? caption : Tx(caption.c_str());
+}
+
 std::string RatingEffModeCaption(TRatingEffMode mode) {
     switch (mode) {
         case TRatingEffMode::Expected:
-            return "Ожидаемые значения совпадений";
+            return Tx("Ожидаемые значения совпадений");
         case TRatingEffMode::Absolute:
-            return "Абсолютные значения эффективности";
+            return Tx("Абсолютные значения эффективности");
         case TRatingEffMode::Relative:
-            return "Относительные значения эффективности";
+            return Tx("Относительные значения эффективности");
     }
     return {};
 }
@@ -181,7 +187,7 @@ std::string RatingTotalCellText(const TMatchHistogram& histogram, int column,
 
 std::string RatingTotalSummaryText(const TMatchHistogram& histogram, const TRatingCellFormat& format) {
     const TChanceReport report = ChanceReport(histogram);
-    std::string text = "Весь рейтинг — " + WithSeparator(ChanceSummaryText(report), format.DecimalSeparator);
+    std::string text = Tx("Весь рейтинг — ") + WithSeparator(ChanceSummaryText(report), format.DecimalSeparator);
     if (const std::string verdict = ChanceVerdictText(report); !verdict.empty()) text += " — " + verdict;
     return text;
 }

@@ -22,7 +22,9 @@ inline constexpr const char* RatingBadData = "# bad data #";
 
 // "Комментарий", "Ставок", "Угадано", "Среднее", "Профит", "Ср. профит", "0" ... "5",
 // "E0" ... "E5", "Случайно", "Разница", "Вывод"; empty outside 0 ... 20.
+// The caption as the list shows it; the file caption is the untranslated one the CSV export writes.
 std::string RatingColumnCaption(int column);
+std::string RatingColumnFileCaption(int column);
 
 // What the columns "E0" ... "E5" show (layout key RatingsEffMode, default 1).
 enum class TRatingEffMode : int {

@@ -8,6 +8,7 @@
 #include "settings/config_data.h"
 #include "stakes/rating_cells.h"
 #include "stakes/stakes_file.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -31,12 +32,12 @@ double CellNumber(const TRatingRecord& line, int column) {
 
 TGraphModel StakesGraph(TStakesFile& stakes, const std::vector<std::string>& comments,
                         TStakesGraphValue value, TBusyCounter& busy, IUserPort& port) {
-    if (comments.empty()) throw EQuintelaError(GraphsNeedDrawsMessage);
-    TBusyScope scope(busy, port, "Создание графиков...");
+    if (comments.empty()) throw EQuintelaError(Tx(GraphsNeedDrawsMessage));
+    TBusyScope scope(busy, port, Tx("Создание графиков..."));
     std::unordered_set<std::string> wanted;
     for (const std::string& comment : comments) wanted.insert(CommentKey(comment));
     const TRecentDraws recent = stakes.CountRecentDraws(StakesGraphDraws);
-    if (recent.Count < 2) throw EQuintelaError(GraphsNeedDrawsMessage);
+    if (recent.Count < 2) throw EQuintelaError(Tx(GraphsNeedDrawsMessage));
 
     TGraphModel model;
     stakes.ForEachRecord([&](int64_t index, const TStakeRecord& record) {
@@ -53,14 +54,14 @@ TGraphModel StakesGraph(TStakesFile& stakes, const std::vector<std::string>& com
 
 TGraphModel RatingsMatchesGraph(const std::vector<TRatingRecord>& lines, TBusyCounter& busy,
                                 IUserPort& port) {
-    TBusyScope scope(busy, port, "Создание графиков...");
+    TBusyScope scope(busy, port, Tx("Создание графиков..."));
     // The rows as the list shows them: a line that shows "# bad data #" has no numbers.
     double most = 0;
     for (const TRatingRecord& line : lines) most = std::max(most, CellNumber(line, 1));
     TGraphModel model;
     TGraphSeriesStyle grey;
     grey.Colour = RandomPlaySeriesColour;
-    const int random = model.AddSeries(RandomPlaySeriesTitle, grey, false);
+    const int random = model.AddSeries(Tx(RandomPlaySeriesTitle), grey, false);
     for (int i = 0; i < RatingHistogramCells; ++i) {
         const double expected = static_cast<double>(ExpectedMatchCount(i)) * most / FullCombsCount;
         model.AddPoint(random, TGraphPoint{i, expected, std::to_string(i)});

@@ -10,6 +10,7 @@
 #include "stakes/rating_record.h"
 #include "support/busy_counter.h"
 #include "support/user_port.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -17,14 +18,14 @@ class TStakesFile;
 
 // The graph windows' captions (the actions' hints).
 inline constexpr const char* StakesMatchesGraphCaption =
-    "График количества совпадений для всех ставок по тиражам";
-inline constexpr const char* StakesProfitsGraphCaption = "График профита для всех ставок по тиражам";
+    TX_NOOP("График количества совпадений для всех ставок по тиражам");
+inline constexpr const char* StakesProfitsGraphCaption = TX_NOOP("График профита для всех ставок по тиражам");
 inline constexpr const char* RatingsMatchesGraphCaption =
-    "График количества совпадений для выделенных строк рейтинга";
+    TX_NOOP("График количества совпадений для выделенных строк рейтинга");
 // The failure when there is nothing to draw.
 inline constexpr const char* GraphsNeedDrawsMessage =
-    "Для построения графиков необходимо, чтобы в выделенном диапазоне данных было более одного тиража!";
-inline constexpr const char* RandomPlaySeriesTitle = "Нормальные значения";
+    TX_NOOP("Для построения графиков необходимо, чтобы в выделенном диапазоне данных было более одного тиража!");
+inline constexpr const char* RandomPlaySeriesTitle = TX_NOOP("Нормальные значения");
 inline constexpr TRgb RandomPlaySeriesColour{128, 128, 128};
 // How many of the most recent checked draws the stakes graphs cover.
 inline constexpr int StakesGraphDraws = 100;

@@ -13,16 +13,17 @@
 #include "support/backup_path.h"
 #include "support/report_failures.h"
 #include "support/text_file.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 namespace {
 
-const char* const NotReplacedNote = "Файл рейтинга не будет перезаписан до перезапуска программы.";
+const char* const NotReplacedNote = TX_NOOP("Файл рейтинга не будет перезаписан до перезапуска программы.");
 
 std::string SizeReason(size_t size) {
-    return "Размер файла рейтинга (" + std::to_string(size) + " байт) не кратен размеру записи (" +
-           std::to_string(RatingRecordSize) + " байт).";
+    return Tx("Размер файла рейтинга (") + std::to_string(size) + Tx(" байт) не кратен размеру записи (") +
+           std::to_string(RatingRecordSize) + Tx(" байт).");
 }
 
 TRatingRecord NewLine(const TStakeRecord& stake) {
@@ -43,7 +44,7 @@ bool TRatings::Reporting(const char* resourceText, const std::function<void()>& 
 
 const TRatingRecord& TRatings::Line(int row) const {
     if (row < 0 || row >= Count())
-        throw EQuintelaError("Запись со индексом " + std::to_string(row) + " в файле данных не найдена!");
+        throw EQuintelaError(Tx("Запись со индексом ") + std::to_string(row) + Tx(" в файле данных не найдена!"));
     return FLines[static_cast<size_t>(row)];
 }
 
@@ -82,7 +83,7 @@ bool TRatings::Sort(int column, bool descending) {
     FSortColumn = column;
     FSortDescending = descending;
     {
-        TBusyScope busy(FBusy, Port(), "Сортировка рейтинга...");
+        TBusyScope busy(FBusy, Port(), Tx("Сортировка рейтинга..."));
         SortRatingLines(FLines, column, descending);
         RebuildIndex();
     }
@@ -101,10 +102,10 @@ void TRatings::CopyDamagedFileAside(const std::string& reason) {
         WriteFileAtomically(backup, bytes);
     } catch (const std::exception& e) {
         FSavesBlocked = true;
-        throw EQuintelaError(reason + "\r\rКопию файла сохранить не удалось: " + e.what() + "\r\r" +
-                             NotReplacedNote);
+        throw EQuintelaError(reason + Tx("\r\rКопию файла сохранить не удалось: ") + e.what() + "\r\r" +
+                             Tx(NotReplacedNote));
     }
-    throw EQuintelaError(reason + "\r\rКопия прежнего файла сохранена: " + backup.string());
+    throw EQuintelaError(reason + Tx("\r\rКопия прежнего файла сохранена: ") + backup.string());
 }
 
 void TRatings::ReadFile() {
@@ -116,7 +117,7 @@ void TRatings::ReadFile() {
     } catch (const std::exception& e) {
         // Nothing could be read, so nothing could be copied either: keep the file as it is.
         FSavesBlocked = true;
-        throw EQuintelaError(std::string(e.what()) + "\r\r" + NotReplacedNote);
+        throw EQuintelaError(std::string(e.what()) + "\r\r" + Tx(NotReplacedNote));
     }
     FLines.resize(bytes.size() / RatingRecordSize);
     if (!FLines.empty()) std::memcpy(FLines.data(), bytes.data(), FLines.size() * RatingRecordSize);
@@ -127,7 +128,7 @@ void TRatings::ReadFile() {
 bool TRatings::Load() {
     std::error_code error;
     if (!std::filesystem::exists(FFile, error)) return true;
-    TBusyScope busy(FBusy, Port(), "Загрузка файла рейтинга...");
+    TBusyScope busy(FBusy, Port(), Tx("Загрузка файла рейтинга..."));
     const bool read = Reporting(RatingsReadFailure, [&] { ReadFile(); });
     const bool saved = SortByCurrent();
     return read && saved;
@@ -143,11 +144,11 @@ bool TRatings::DeferSyncs(bool on) {
 bool TRatings::Save() {
     bool saved;
     {
-        TBusyScope busy(FBusy, Port(), "Сохранение файла рейтинга...");
+        TBusyScope busy(FBusy, Port(), Tx("Сохранение файла рейтинга..."));
         saved = Reporting(RatingsWriteFailure, [&] {
             if (FSavesBlocked)
-                throw EQuintelaError(std::string("Файл рейтинга не был прочитан полностью. ") +
-                                     NotReplacedNote);
+                throw EQuintelaError(std::string(Tx("Файл рейтинга не был прочитан полностью. ")) +
+                                     Tx(NotReplacedNote));
             WriteFileAtomically(FFile,
                                 std::string_view(reinterpret_cast<const char*>(FLines.data()),
                                                  FLines.size() * RatingRecordSize),
@@ -165,11 +166,11 @@ void TRatings::Clear() {
 }
 
 bool TRatings::Refresh(TStakesFile& stakes) {
-    TBusyScope busy(FBusy, Port(), "Обновление рейтинга...");
+    TBusyScope busy(FBusy, Port(), Tx("Обновление рейтинга..."));
     TRatingsArray keptLines;
     std::unordered_map<std::string, int> keptIndex;
     const bool ok = Reporting(RatingsRefreshFailure, [&] {
-        if (!stakes.IsOpen()) throw EQuintelaError("Файл ставок не открыт!");
+        if (!stakes.IsOpen()) throw EQuintelaError(Tx("Файл ставок не открыт!"));
         keptLines.swap(FLines);
         keptIndex.swap(FIndex);
         try {
@@ -186,7 +187,7 @@ bool TRatings::Refresh(TStakesFile& stakes) {
 }
 
 void TRatings::ExportCsv(const std::filesystem::path& path) const {
-    TBusyScope busy(FBusy, Port(), "Экспорт в CSV-файл...");
+    TBusyScope busy(FBusy, Port(), Tx("Экспорт в CSV-файл..."));
     WriteTextFileLines(path.string(), RatingsCsvLines(FLines));
 }
 

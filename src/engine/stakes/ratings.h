@@ -16,18 +16,19 @@
 #include "stakes/stake_record.h"
 #include "support/busy_counter.h"
 #include "support/user_port.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 class TStakesFile;
 
-inline constexpr const char* RatingsReadFailure = "Ошибка чтения файла рейтинга!\r\r%s";
-inline constexpr const char* RatingsWriteFailure = "Ошибка записи в файл рейтинга!\r\r%s";
-inline constexpr const char* RatingsRefreshFailure = "Ошибка обновления рейтинга!\r\r%s";
+inline constexpr const char* RatingsReadFailure = TX_NOOP("Ошибка чтения файла рейтинга!\r\r%s");
+inline constexpr const char* RatingsWriteFailure = TX_NOOP("Ошибка записи в файл рейтинга!\r\r%s");
+inline constexpr const char* RatingsRefreshFailure = TX_NOOP("Ошибка обновления рейтинга!\r\r%s");
 // The question the caller asks before Refresh when the rating is not empty (Yes/No).
 inline constexpr const char* RatingsRefreshQuestion =
-    "Пересчитать рейтинг только по текущим ставкам?\r\rНакопленные ранее данные по удаленным ставкам будут "
-    "потеряны.";
+    TX_NOOP("Пересчитать рейтинг только по текущим ставкам?\r\rНакопленные ранее данные по удаленным ставкам будут "
+            "потеряны.");
 
 class TRatings {
   public:
@@ -98,7 +99,7 @@ class TRatings {
         return RatingTotalCellText(RatingTotalHistogram(FLines), column, FFormat);
     }
     // "Рейтинг: %d", the rating panel of the status bar.
-    std::string PanelText() const { return "Рейтинг: " + std::to_string(Count()); }
+    std::string PanelText() const { return Tx("Рейтинг: ") + std::to_string(Count()); }
 
     // Called after every save (the list sets its row count, repaints and shows PanelText).
     void SetOnChanged(std::function<void()> onChanged) { FOnChanged = std::move(onChanged); }

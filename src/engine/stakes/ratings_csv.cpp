@@ -45,7 +45,7 @@ std::vector<std::string> RatingsCsvLines(const TRatingsArray& lines) {
     out.reserve(lines.size() + 1);
     std::vector<std::string> header;
     for (int column = 0; column < RatingColumnCount; ++column)
-        header.push_back(CsvTextField(RatingColumnCaption(column)));
+        header.push_back(CsvTextField(RatingColumnFileCaption(column)));
     out.push_back(JoinFields(header));
     for (const TRatingRecord& line : lines) {
         std::vector<std::string> fields = {

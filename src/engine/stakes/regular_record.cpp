@@ -7,11 +7,12 @@
 #include "core/draw_routines.h"
 #include "core/text_forms.h"
 #include "stakes/short_text.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
-const char* const RegularCaptions[RegularColumns] = {"Комментарий", "Стартовая комбинация", "Шаг",
-                                                    "Текущая комбинация", "Ставок"};
+const char* const RegularCaptions[RegularColumns] = {TX_NOOP("Комментарий"), TX_NOOP("Стартовая комбинация"), TX_NOOP("Шаг"),
+                                                    TX_NOOP("Текущая комбинация"), TX_NOOP("Ставок")};
 
 std::string RegularComment(const TTableStakeRecord& record) { return ShortTextOf(record.Comment, record.CommentLen); }
 

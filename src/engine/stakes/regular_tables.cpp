@@ -9,13 +9,14 @@
 #include "stats/text_compare.h"
 #include "support/atomic_file.h"
 #include "support/report_failures.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 namespace {
 
 EQuintelaError RecordNotFound(int index) {
-    return EQuintelaError("Запись со индексом " + std::to_string(index) + " в файле данных не найдена!");
+    return EQuintelaError(Tx("Запись со индексом ") + std::to_string(index) + Tx(" в файле данных не найдена!"));
 }
 
 }  // namespace
@@ -33,14 +34,14 @@ bool TRegularTables::Load() {
     FBackupDue = false;
     std::error_code error;
     if (!std::filesystem::exists(FPath, error)) return true;
-    TBusyScope scope(FBusy, *FPort, "Загрузка файла регулярных ставок...");
-    const bool loaded = ReportFailures(*FPort, "Ошибка чтения файла регулярных ставок!\r\r%s", [&] {
+    TBusyScope scope(FBusy, *FPort, Tx("Загрузка файла регулярных ставок..."));
+    const bool loaded = ReportFailures(*FPort, TX_NOOP("Ошибка чтения файла регулярных ставок!\r\r%s"), [&] {
         const std::string bytes = ReadWholeFile(FPath);
         const size_t whole = bytes.size() / TableStakeRecordSize;
         FRecords.resize(whole);
         if (whole > 0) std::memcpy(FRecords.data(), bytes.data(), whole * TableStakeRecordSize);
         if (bytes.size() % TableStakeRecordSize != 0)
-            throw EQuintelaError("Файл \"" + FPath.string() + "\" обрывается внутри записи " +
+            throw EQuintelaError(Tx("Файл \"") + FPath.string() + Tx("\" обрывается внутри записи ") +
                                  std::to_string(whole + 1) + ".");
     });
     FBackupDue = !loaded;
@@ -48,8 +49,8 @@ bool TRegularTables::Load() {
 }
 
 bool TRegularTables::Save() {
-    TBusyScope scope(FBusy, *FPort, "Сохранение файла регулярных ставок...");
-    return ReportFailures(*FPort, "Ошибка записи в файл регулярных ставок!\r\r%s", [&] {
+    TBusyScope scope(FBusy, *FPort, Tx("Сохранение файла регулярных ставок..."));
+    return ReportFailures(*FPort, TX_NOOP("Ошибка записи в файл регулярных ставок!\r\r%s"), [&] {
         std::error_code error;
         if (FBackupDue && std::filesystem::exists(FPath, error)) {
             WriteFileAtomically(BackupPath(), ReadWholeFile(FPath));

@@ -6,6 +6,7 @@
 #include "core/draw_routines.h"
 #include "core/text_forms.h"
 #include "settings/config_edit.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -23,15 +24,15 @@ bool IsMatched(const TStakeRecord& record, uint8_t number) {
 }  // namespace
 
 const std::array<TStakeGridColumn, StakeGridColumnCount> StakeGridColumns = {{
-    {"№ тиража", 60, TCellAlign::Centre},
-    {"Вид ставки", 60, TCellAlign::Centre},
-    {"Моя ставка", 120, TCellAlign::Centre},
-    {"Выборка", 60, TCellAlign::Centre},
-    {"Результаты тиража", 120, TCellAlign::Centre},
-    {"Совпадений", 60, TCellAlign::Centre},
-    {"Совпадения", 60, TCellAlign::Centre},
-    {"Профит", 60, TCellAlign::Right},
-    {"Комментарий", 1000, TCellAlign::Left},
+    {TX_NOOP("№ тиража"), 60, TCellAlign::Centre},
+    {TX_NOOP("Вид ставки"), 60, TCellAlign::Centre},
+    {TX_NOOP("Моя ставка"), 120, TCellAlign::Centre},
+    {TX_NOOP("Выборка"), 60, TCellAlign::Centre},
+    {TX_NOOP("Результаты тиража"), 120, TCellAlign::Centre},
+    {TX_NOOP("Совпадений"), 60, TCellAlign::Centre},
+    {TX_NOOP("Совпадения"), 60, TCellAlign::Centre},
+    {TX_NOOP("Профит"), 60, TCellAlign::Right},
+    {TX_NOOP("Комментарий"), 1000, TCellAlign::Left},
 }};
 
 std::string StakeGridCellText(const TStakeRecord& record, int column) {
@@ -121,6 +122,6 @@ int CellTextLeft(TCellAlign align, int cellLeft, int cellWidth, int textWidth) {
     return left < cellLeft ? cellLeft + TextMargin : left;
 }
 
-std::string StakesCountText(int64_t records) { return "Ставок: " + std::to_string(records); }
+std::string StakesCountText(int64_t records) { return Tx("Ставок: ") + std::to_string(records); }
 
 }  // namespace quintela

@@ -14,6 +14,7 @@
 #include "core/text_encoding.h"
 #include "core/text_forms.h"
 #include "settings/config_edit.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -40,7 +41,7 @@ void AppendWhole(const std::filesystem::path& path, const std::string& bytes) {
     const int writeError = errno;
     ::close(fd);
     if (written < 0) throw EQuintelaError(std::strerror(writeError));
-    if (static_cast<size_t>(written) != bytes.size()) throw EQuintelaError("Недостаточно места на диске.");
+    if (static_cast<size_t>(written) != bytes.size()) throw EQuintelaError(Tx("Недостаточно места на диске."));
 }
 
 }  // namespace
@@ -65,13 +66,13 @@ void WriteStakeLog(const std::filesystem::path& programDir, const TStakeRecord& 
     std::error_code error;
     if (std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) > StakeLogSizeLimit) {
         if (!std::filesystem::remove(path, error) && error)
-            port.ShowMessage(TMessageKind::Error, "Ошибка удаления файла \"" + path.string() + "\"!\r\r" + error.message());
+            port.ShowMessage(TMessageKind::Error, Tx("Ошибка удаления файла \"") + path.string() + "\"!\r\r" + error.message());
     }
     try {
         AppendWhole(path, Utf8ToCp1251(StakeLogLine(record, clock.Now())) + "\r\n");
     } catch (const std::exception& e) {
         port.ShowMessage(TMessageKind::Error,
-                         "Ошибка записи в файл \"" + path.string() + "\"!\r\r" + std::string(e.what()));
+                         Tx("Ошибка записи в файл \"") + path.string() + "\"!\r\r" + std::string(e.what()));
     }
 }
 

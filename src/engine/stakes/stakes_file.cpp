@@ -11,6 +11,7 @@
 #include "core/errors.h"
 #include "stakes/record_io.h"
 #include "support/report_failures.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -21,13 +22,13 @@ constexpr int64_t RecordBytes = static_cast<int64_t>(StakeRecordSize);
 // not hold them all in memory.
 constexpr size_t PendingLimit = 4096 * StakeRecordSize;
 
-const char* const ReadRecordFailure = "Ошибка чтения записи из файла ставок!\r\r%s";
-const char* const AppendFailure = "Ошибка добавления записи в файл ставок!\r\r%s";
-const char* const FindFailure = "Ошибка поиска записи в файле ставок!\r\r%s";
-const char* const WriteFailure = "Ошибка записи в файл ставок!\r\r%s";
+const char* const ReadRecordFailure = TX_NOOP("Ошибка чтения записи из файла ставок!\r\r%s");
+const char* const AppendFailure = TX_NOOP("Ошибка добавления записи в файл ставок!\r\r%s");
+const char* const FindFailure = TX_NOOP("Ошибка поиска записи в файле ставок!\r\r%s");
+const char* const WriteFailure = TX_NOOP("Ошибка записи в файл ставок!\r\r%s");
 
 std::string RecordNotFound(int64_t index) {
-    return "Запись со индексом " + std::to_string(index) + " в файле данных не найдена!";
+    return Tx("Запись со индексом ") + std::to_string(index) + Tx(" в файле данных не найдена!");
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ bool TStakesFile::Reporting(const char* resourceText, const std::function<void()
 }
 
 void TStakesFile::RequireOpen() const {
-    if (!IsOpen() || !FUsable) throw EQuintelaError("Файл ставок не открыт!");
+    if (!IsOpen() || !FUsable) throw EQuintelaError(Tx("Файл ставок не открыт!"));
 }
 
 int64_t TStakesFile::RecordCount() const {
@@ -191,7 +192,7 @@ bool TStakesFile::Flush() {
 bool TStakesFile::AppendStake(const TStakeRecord& record, int draws) {
     return Reporting(AppendFailure, [&] {
         RequireOpen();
-        if (record.Checked != 0) throw EQuintelaError("Добавление в конец файла уже проверенной ставки!");
+        if (record.Checked != 0) throw EQuintelaError(Tx("Добавление в конец файла уже проверенной ставки!"));
         if (draws <= 1) {
             AppendRecord(record);
         } else {

@@ -11,15 +11,16 @@
 #include "core/errors.h"
 #include "stakes/record_io.h"
 #include "stakes/stakes_file.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 namespace {
 
-const char* const DeleteFailure = "Ошибка удаления записи из файла ставок!\r\r%s";
+const char* const DeleteFailure = TX_NOOP("Ошибка удаления записи из файла ставок!\r\r%s");
 
 std::string TempFileMessage(const std::filesystem::path& temp, const std::string& reason) {
-    return "Ошибка переименования / удаления временного файла ставок " + temp.string() + "!\r\r" + reason;
+    return Tx("Ошибка переименования / удаления временного файла ставок ") + temp.string() + "!\r\r" + reason;
 }
 
 void SyncFolder(const std::filesystem::path& file) {
@@ -79,7 +80,7 @@ std::filesystem::path TStakesFile::TempPath() const {
 void TStakesFile::Rewrite(const std::function<bool(int64_t, const TStakeRecord&)>& dropped) {
     RequireOpen();
     FlushPending();
-    if (RecordCount() == 0) throw EQuintelaError("Файл ставок не открыт!");
+    if (RecordCount() == 0) throw EQuintelaError(Tx("Файл ставок не открыт!"));
 
     TTempFile temp(TempPath());
     TStakeIndex index;
@@ -126,7 +127,7 @@ bool TStakesFile::DeleteByMatches(TMatchCondition condition, int value) {
 }
 
 bool TStakesFile::Clear() {
-    return Reporting("Ошибка записи в файл ставок!\r\r%s", [&] {
+    return Reporting(TX_NOOP("Ошибка записи в файл ставок!\r\r%s"), [&] {
         RequireOpen();
         TruncateFile(FHandle.Descriptor(), 0);
         SyncFile(FHandle.Descriptor());

@@ -8,13 +8,14 @@
 #include "stakes/stakes_file.h"
 #include "support/atomic_file.h"
 #include "support/backup_path.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
 namespace {
 
 const char* const OldVersionWarning =
-    "Обнаружен файл ставок устаревшей версии - имеющиеся в файле ставки будут удалены!";
+    TX_NOOP("Обнаружен файл ставок устаревшей версии - имеющиеся в файле ставки будут удалены!");
 
 }  // namespace
 
@@ -35,7 +36,7 @@ std::filesystem::path TStakesFile::BackupOldFile() {
     const std::filesystem::path backup = FreeBackupPath(FHandle.Path());
     std::string bytes(static_cast<size_t>(FileSizeOf(FHandle.Descriptor())), '\0');
     if (!bytes.empty() && !ReadAt(FHandle.Descriptor(), 0, bytes.data(), bytes.size()))
-        throw EQuintelaError("файл ставок укоротился при чтении");
+        throw EQuintelaError(Tx("файл ставок укоротился при чтении"));
     WriteFileAtomically(backup, bytes);
     return backup;
 }
@@ -54,11 +55,11 @@ bool TStakesFile::CheckVersionOrReset() {
     } catch (const std::exception& e) {
         // Without a copy the stakes are not thrown away: the file stays as it is, unused.
         FUsable = false;
-        throw EQuintelaError(std::string("Не удалось сохранить копию файла ставок устаревшей версии: ") +
+        throw EQuintelaError(std::string(Tx("Не удалось сохранить копию файла ставок устаревшей версии: ")) +
                              e.what());
     }
-    Port().ShowMessage(TMessageKind::Warning, std::string(OldVersionWarning) +
-                                                  "\r\rКопия прежнего файла сохранена: " + backup.string());
+    Port().ShowMessage(TMessageKind::Warning, Tx(OldVersionWarning) +
+                                                  Tx("\r\rКопия прежнего файла сохранена: ") + backup.string());
     TruncateFile(fd, 0);
     SyncFile(fd);
     ResetFileState();
@@ -66,9 +67,9 @@ bool TStakesFile::CheckVersionOrReset() {
 }
 
 bool TStakesFile::LoadAtStartup() {
-    TBusyScope busy(FBusy, Port(), "Загрузка файла ставок...");
+    TBusyScope busy(FBusy, Port(), Tx("Загрузка файла ставок..."));
     bool emptied = false;
-    const bool loaded = Reporting("Ошибка чтения файла ставок!\r\r%s", [&] {
+    const bool loaded = Reporting(TX_NOOP("Ошибка чтения файла ставок!\r\r%s"), [&] {
         RequireOpen();
         emptied = CheckVersionOrReset();
     });
@@ -77,7 +78,7 @@ bool TStakesFile::LoadAtStartup() {
 }
 
 bool TStakesFile::SaveAtShutdown() {
-    TBusyScope busy(FBusy, Port(), "Сохранение файла ставок...");
+    TBusyScope busy(FBusy, Port(), Tx("Сохранение файла ставок..."));
     return Close();
 }
 
