@@ -113,7 +113,7 @@
     </message>
     <message>
       <source>Создание ставок...</source>
-      <translation>Creating stakes...</translation>
+      <translation>Making stakes...</translation>
     </message>
     <message>
       <source>Выполнение сценария...</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
       <source>Создание графиков...</source>
-      <translation>Creating graphs...</translation>
+      <translation>Drawing the graphs...</translation>
     </message>
     <message>
       <source>Ошибка загрузки параметров программы!<byte value="xd" /><byte value="xd" />%s</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
       <source>Введена некорректная комбинация!</source>
-      <translation>Invalid combination entered!</translation>
+      <translation>The combination entered is not valid!</translation>
     </message>
     <message>
       <source>Последние тиражи</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
       <source>Удалить выделенные</source>
-      <translation>Delete selected</translation>
+      <translation>Remove selected</translation>
     </message>
     <message>
       <source>Оставить выделенные</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
       <source>Остановить выполнение сценария</source>
-      <translation>Stop the scenario</translation>
+      <translation>Stop the scenario run</translation>
     </message>
     <message>
       <source>Остановить</source>
@@ -701,7 +701,7 @@
     </message>
     <message>
       <source>Удалить ставки</source>
-      <translation>Delete stakes</translation>
+      <translation>Delete the stakes</translation>
     </message>
     <message>
       <source>Только новые ставки</source>
