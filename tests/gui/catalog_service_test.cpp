@@ -14,7 +14,7 @@
 #include "catalog/script_public_dialog.h"
 #include "catalog/script_ratings_window.h"
 #include "catalog/system_catalog.h"
-#include "catalog_server_fixture.h"
+#include "catalog_window_fixture.h"
 #include "scenario/scenario_page.h"
 #include "scenario/scenario_store.h"
 #include "scenario_fixture.h"
@@ -25,61 +25,7 @@
 namespace quintela::gui::test {
 namespace {
 
-constexpr const char* UserMail = "me@test.example";
-constexpr const char* MachineId = "M1";
-
-class CatalogServiceTest : public TScenarioPageTest {
-  protected:
-    // Starts the service with `seed` and opens the window on `lines` with the user's settings.
-    void Start(const std::string& seed, const std::vector<std::string>& lines = {}) {
-        Server = std::make_unique<quintela::test::TCatalogServer>(Dir / "service", seed);
-        quintela::test::WriteFileBytes(DataFile(".ini"), "[DOWNLOAD]\r\nCaFile=" + Server->CaFile().string() +
-                                                             "\r\n[CATALOG]\r\nHost=" + Server->Url() +
-                                                             "\r\nMachineId=" + MachineId + "\r\n");
-        WriteCatalogUser(DataFile(".ini"), "Иван", UserMail);
-        OpenWith(lines);
-    }
-    TScriptCatalogCommands& Catalog() const {
-        for (const auto& part : Window->Parts())
-            if (auto* commands = dynamic_cast<TScriptCatalogCommands*>(part.get())) return *commands;
-        throw std::logic_error("no catalog commands");
-    }
-    TScriptCatalogPanel& Panel() const { return Catalog().Panel(); }
-    QString PanelCell(int row, int column) const {
-        return Panel().List()->model()->index(row, column).data().toString();
-    }
-    int PanelRowOf(int id) const {
-        for (int row = 0; row < Panel().List()->model()->rowCount(); ++row) {
-            Panel().List()->SelectRow(row);
-            if (Panel().SelectedId() == id) return row;
-        }
-        return -1;
-    }
-    size_t Requests(const std::string& path) const {
-        size_t count = 0;
-        const std::string log = Server->Log(), prefix = "POST " + path + " ";
-        for (size_t pos = log.find(prefix); pos != std::string::npos; pos = log.find(prefix, pos + 1))
-            ++count;
-        return count;
-    }
-    std::string LastBody(const std::string& path) const {
-        const std::string log = Server->Log(), prefix = "POST " + path + " ";
-        const size_t pos = log.rfind(prefix);
-        if (pos == std::string::npos) return {};
-        return log.substr(pos + prefix.size(), log.find('\n', pos) - pos - prefix.size());
-    }
-    TSystemsPage& Systems() const {
-        for (const auto& part : Window->Parts())
-            if (auto* page = dynamic_cast<TSystemsPage*>(part.get())) return *page;
-        throw std::logic_error("no systems page");
-    }
-    QString SystemCell(int row, int column) const {
-        return Systems().List()->model()->index(row, column).data().toString();
-    }
-    bool Trigger(const char* name) const { return Window->Actions().Trigger(QString::fromLatin1(name)); }
-
-    std::unique_ptr<quintela::test::TCatalogServer> Server;
-};
+using CatalogServiceTest = TCatalogWindowTest;
 
 const std::string ScriptsSeed = std::string(R"({"scripts": [
   {"id": 5, "title": "Суммы <b>жирно</b>", "descr": "чужой", "script": "FULL#RAND#CLR| NUMS:1| | | | | | |a\nFULL#RAND| SUMS:2| | | | | | |b",
@@ -179,7 +125,8 @@ TEST_F(CatalogServiceTest, PublishingChecksTitleThenFreeTitleThenAuthorAndAddsTh
         "Сценарий с таким названием уже существует!\nВыберите другое название.",
         "Имя автора должно быть указано обязательно!", ""};
     EXPECT_EQ(messages, expected);
-    EXPECT_EQ(Requests("/scripts/scr_chktitle.php"), 3u) << "every press with a title asks; the empty one does not";
+    EXPECT_EQ(Requests("/scripts/scr_chktitle.php"), 3u)
+        << "every press with a title asks; the empty one does not";
     EXPECT_NE(LastBody("/scripts/scr_chktitle.php").find("scr_id=-1&"), std::string::npos);
     const std::string put = LastBody("/scripts/scr_putscript.php");
     EXPECT_NE(put.find("del_mode=0&scr_id=-1&"), std::string::npos) << put;
@@ -329,7 +276,8 @@ TEST_F(CatalogServiceTest, SystemsAreListedWithTheLocalOnesDownloadedRefreshedAn
     EXPECT_EQ(Requests("/scripts/sys_getdata.php"), 2u) << "every selected row";
     EXPECT_EQ(SystemCell(0, 6), "Загружена");
     EXPECT_EQ(SystemCell(1, 6), "Загружена");
-    EXPECT_EQ(quintela::test::ReadFileBytes(folder / "5-06-3_0042.dat"), "01 02 03 04 05\r\n02 03 04 05 06\r\n");
+    EXPECT_EQ(quintela::test::ReadFileBytes(folder / "5-06-3_0042.dat"),
+              "01 02 03 04 05\r\n02 03 04 05 06\r\n");
     EXPECT_TRUE(std::filesystem::exists(folder / "5-07-2_0043.dat"));
 
     ASSERT_TRUE(Trigger("SystemsRefresh"));

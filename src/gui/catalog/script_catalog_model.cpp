@@ -29,7 +29,7 @@ QString Cell(const std::vector<std::string>& cells, int column) {
 
 TScriptCatalogModel::TScriptCatalogModel(const std::vector<TScriptInfo>& entries, QObject* parent)
     : TVirtualListModel(
-          CatalogColumns(ScriptCatalogColumns(), {70, 180, 120, 110, 60, 50, 130, 70, 60, 90, 70, 130, 250}),
+          CatalogColumns(ScriptCatalogColumns(), {90, 180, 120, 110, 60, 50, 150, 70, 60, 90, 70, 150, 250}),
           parent),
       FEntries(entries) {
     SetSortable(true);
@@ -50,7 +50,7 @@ QVariant TScriptCatalogModel::data(const QModelIndex& index, int role) const {
 }
 
 TScriptRatingsModel::TScriptRatingsModel(const std::vector<TScriptRating>& ratings, QObject* parent)
-    : TVirtualListModel(CatalogColumns(ScriptRatingColumns(), {120, 60, 130, 110, 60, 300}), parent),
+    : TVirtualListModel(CatalogColumns(ScriptRatingColumns(), {120, 60, 150, 110, 60, 300}), parent),
       FRatings(ratings) {}
 
 int TScriptRatingsModel::SourceRowCount() const { return static_cast<int>(FRatings.size()); }

@@ -9,7 +9,7 @@ namespace quintela::gui {
 namespace {
 
 std::vector<TListColumn> SystemListColumns() {
-    static constexpr int Widths[] = {170, 110, 50, 45, 80, 130, 75, 65, 130, 220, 160};
+    static constexpr int Widths[] = {170, 110, 50, 45, 85, 150, 90, 70, 150, 220, 160};
     std::vector<TListColumn> columns;
     const std::vector<std::string>& captions = SystemCatalogColumns();
     for (size_t i = 0; i < captions.size(); ++i) {
