@@ -9,6 +9,7 @@
 
 #include "app/engine.h"
 #include "catalog/catalog_client.h"
+#include "catalog/catalog_user_dialog.h"
 #include "catalog/script_catalog_commands.h"
 #include "catalog/script_catalog_panel.h"
 #include "catalog/script_public_dialog.h"
@@ -19,7 +20,9 @@
 #include "scenario/scenario_store.h"
 #include "scenario_fixture.h"
 #include "systems/local_systems.h"
+#include "systems/system_dialog.h"
 #include "systems/system_folder.h"
+#include "systems/system_list_edit.h"
 #include "systems/systems_page.h"
 
 namespace quintela::gui::test {
@@ -307,6 +310,91 @@ TEST_F(CatalogServiceTest, SystemsAreListedWithTheLocalOnesDownloadedRefreshedAn
     EXPECT_FALSE(std::filesystem::exists(folder / "5-06-3_0042.dat")) << "the local file goes too";
     ASSERT_EQ(Systems().List()->model()->rowCount(), 2);
     EXPECT_EQ(SystemCell(0, 0), "Семь");
+    EXPECT_TRUE(Script.Messages().empty());
+    EXPECT_TRUE(Script.AllAnswersUsed());
+}
+
+TEST_F(CatalogServiceTest, WithoutAMailTheUserIsAskedFirstAndTheAnswerIsKept) {
+    Start(ScriptsSeed, SampleScenario());
+    WriteCatalogUser(DataFile(".ini"), "", "");
+    EXPECT_EQ(Action("CatalogUser")->text(), "Данные пользователя...");
+    Script.HandleDialog([](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Данные пользователя");
+        d.reject();
+    });
+    ASSERT_TRUE(Trigger("ScriptLibraryUpload"));
+    EXPECT_TRUE(Script.AllAnswersUsed()) << "no publish dialog after a cancel";
+
+    Script.HandleDialog([](QDialog& d) {
+        auto& dialog = dynamic_cast<TCatalogUserDialog&>(d);
+        dialog.NameEdit()->setText("Олег");
+        dialog.MailEdit()->setText(" oleg@test.example ");
+        d.accept();
+    });
+    Script.HandleDialog([](QDialog& d) {
+        EXPECT_EQ(dynamic_cast<TFormScrPublic&>(d).AuthorEdit()->text(), "Олег");
+        d.reject();
+    });
+    ASSERT_TRUE(Trigger("ScriptLibraryUpload"));
+    EXPECT_TRUE(Script.AllAnswersUsed());
+    const TCatalogSettings settings = ReadCatalogSettings(DataFile(".ini"));
+    EXPECT_EQ(settings.UserName, "Олег");
+    EXPECT_EQ(settings.UserMail, "oleg@test.example");
+    EXPECT_EQ(Requests("/scripts/scr_putscript.php"), 0u);
+}
+
+TEST_F(CatalogServiceTest, SystemsAreAddedAndOnlyOwnOnesChanged) {
+    Start(SystemsSeed);
+    Window->RightPages()->setCurrentWidget(Systems().Widget());
+    ASSERT_TRUE(Trigger("SystemsRefresh"));
+    const auto rowTitled = [this](const QString& title) {
+        for (int row = 0; row < Systems().List()->model()->rowCount(); ++row)
+            if (SystemCell(row, 0) == title) return row;
+        return -1;
+    };
+    Script.HandleDialog([](QDialog& d) {
+        auto& dialog = dynamic_cast<TSystemDialog&>(d);
+        EXPECT_EQ(dialog.AuthorEdit()->text(), "Иван") << "the user's name";
+        dialog.TitleEdit()->setText("Новая");
+        dialog.BlockEdit()->setText("3");
+        dialog.DescriptionEdit()->setPlainText("проба");
+        dialog.ListEdit()->setPlainText("1 2 3 4 5\n2 3 4 5 6");
+        dialog.NormaliseList();
+        dialog.OkButton()->click();
+    });
+    ASSERT_TRUE(Trigger("SystemsAdd"));
+    const std::string added = LastBody("/scripts/sys_putdata.php");
+    EXPECT_NE(added.find("del_mode=0&sys_id=-1&nums=6&clen=5&olap=3&"), std::string::npos) << added;
+    const int row = rowTitled("Новая");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(Systems().List()->SelectedRow(), row) << "the new row is selected";
+    EXPECT_EQ(SystemCell(row, 1), "Иван");
+
+    Systems().List()->ClearSelection();
+    Systems().List()->SelectRow(rowTitled("Семь"));
+    Script.HandleDialog([](QDialog& d) {
+        auto& dialog = dynamic_cast<TSystemDialog&>(d);
+        EXPECT_TRUE(dialog.OkButton()->isHidden()) << "a foreign system is shown only";
+        EXPECT_EQ(dialog.ListEdit()->toPlainText().trimmed(), "1 2 3 4 7");
+        dialog.CloseButton()->click();
+    });
+    ASSERT_TRUE(Trigger("SystemsProp"));
+    EXPECT_EQ(Requests("/scripts/sys_putdata.php"), 1u);
+
+    Systems().List()->ClearSelection();
+    Systems().List()->SelectRow(rowTitled("Шесть"));
+    Script.HandleDialog([](QDialog& d) {
+        auto& dialog = dynamic_cast<TSystemDialog&>(d);
+        EXPECT_FALSE(dialog.OkButton()->isHidden());
+        dialog.DescriptionEdit()->setPlainText("исправлено");
+        dialog.OkButton()->click();
+    });
+    ASSERT_TRUE(Trigger("SystemsProp"));
+    const std::string changed = LastBody("/scripts/sys_putdata.php");
+    EXPECT_NE(changed.find("del_mode=0&sys_id=42&"), std::string::npos) << changed;
+    const int own = rowTitled("Шесть");
+    ASSERT_GE(own, 0);
+    EXPECT_EQ(SystemCell(own, 9), "исправлено");
     EXPECT_TRUE(Script.Messages().empty());
     EXPECT_TRUE(Script.AllAnswersUsed());
 }

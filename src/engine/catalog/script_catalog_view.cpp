@@ -11,8 +11,8 @@
 
 namespace quintela {
 
-const std::vector<TCatalogLanguage>& CatalogLanguages() {
-    static const std::vector<TCatalogLanguage> languages = {{1049, "Русский"}, {1033, "English"}};
+const std::vector<int>& ScriptLanguages() {
+    static const std::vector<int> languages = {1049, 1033};
     return languages;
 }
 

@@ -14,12 +14,9 @@ namespace quintela {
 
 class TScenarioStore;
 
-// The languages a scenario can be marked with: locale id and the name the dialog lists.
-struct TCatalogLanguage {
-    int Lcid;
-    const char* Name;
-};
-const std::vector<TCatalogLanguage>& CatalogLanguages();
+// The locale ids a scenario can be marked with, in the dialog's order (their names are the
+// interface languages' own).
+const std::vector<int>& ScriptLanguages();
 
 inline constexpr int MaxScriptTitleLength = 64;
 inline constexpr int MaxScriptAuthorLength = 64;

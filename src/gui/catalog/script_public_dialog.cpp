@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "catalog/script_catalog_view.h"
+#include "settings/interface_languages.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
 
@@ -46,9 +47,9 @@ TFormScrPublic::TFormScrPublic(QWidget* parent, const TScriptData& data, bool ed
     FAuthor->setMaxLength(MaxScriptAuthorLength);
     FLanguage = new QComboBox(this);
     FLanguage->setObjectName(QStringLiteral("cbLanguage"));
-    for (const TCatalogLanguage& language : CatalogLanguages()) {
-        FLanguage->addItem(QString::fromUtf8(language.Name), language.Lcid);
-        if (language.Lcid == data.Language) FLanguage->setCurrentIndex(FLanguage->count() - 1);
+    for (const int language : ScriptLanguages()) {
+        FLanguage->addItem(ToQ(LanguageName(language)), language);
+        if (language == data.Language) FLanguage->setCurrentIndex(FLanguage->count() - 1);
     }
     FThisProgram =
         new QRadioButton(QStringLiteral("Только в \"%1\"").arg(QStringLiteral("Quintela_5r50")), this);
