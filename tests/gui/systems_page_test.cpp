@@ -155,16 +155,20 @@ TEST_F(SystemsPageTest, LocalSystemsAreListedMadeShownAndDeleted) {
     OpenWithStakes({});
     Window->RightPages()->setCurrentWidget(SystemsPage().Widget());
     EXPECT_EQ(Systems().objectName(), "lvSystems");
-    const QStringList headers = {"Файл", "Числа", "Блок", "Комбинаций", "Дата создания"};
-    ASSERT_EQ(Systems().model()->columnCount(), 5);
-    for (int c = 0; c < 5; ++c)
+    // The catalog's columns; a system kept only here shows its file name, figures and status.
+    const QStringList headers = {"Название",      "Автор",  "Числа",    "Блок",      "Комбинаций", "Дата создания",
+                                 "Статус",        "Загрузок", "Последняя", "Комментарии", "Ссылка"};
+    ASSERT_EQ(Systems().model()->columnCount(), headers.size());
+    for (int c = 0; c < headers.size(); ++c)
         EXPECT_EQ(Systems().model()->headerData(c, Qt::Horizontal).toString(), headers[c]);
     ASSERT_EQ(Systems().model()->rowCount(), 1);
     EXPECT_EQ(SystemCell(0, 0), "5-12-2_0042.dat");
-    EXPECT_EQ(SystemCell(0, 1), "12");
-    EXPECT_EQ(SystemCell(0, 2), "2");
+    EXPECT_EQ(SystemCell(0, 1), "");
+    EXPECT_EQ(SystemCell(0, 2), "12");
     EXPECT_EQ(SystemCell(0, 3), "2");
-    EXPECT_EQ(SystemCell(0, 4).size(), 19);
+    EXPECT_EQ(SystemCell(0, 4), "2");
+    EXPECT_EQ(SystemCell(0, 5).size(), 19);
+    EXPECT_EQ(SystemCell(0, 6), "Загружена");
     EXPECT_FALSE(Enabled("SystemsLocalProp")) << "no row selected";
 
     const auto fillNew = [](const char* list) {

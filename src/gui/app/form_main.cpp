@@ -4,6 +4,7 @@
 #include "app/language_commands.h"
 #include "archive/download_commands.h"
 #include "archive/draws_page.h"
+#include "catalog/script_catalog_commands.h"
 #include "combs/combs_page.h"
 #include "graphs/graphs_page.h"
 #include "ratings/ratings_commands.h"
@@ -11,7 +12,6 @@
 #include "scenario/scenario_page.h"
 #include "scenario/script_run_commands.h"
 #include "settings/settings_commands.h"
-#include "update/update_commands.h"
 #include "stakes/stake_check_commands.h"
 #include "stakes/stake_commands.h"
 #include "stakes/stakes_page.h"
@@ -19,6 +19,7 @@
 #include "systems/system_play_commands.h"
 #include "systems/systems_page.h"
 #include "tables/tables_page.h"
+#include "update/update_commands.h"
 #include "views/card_page.h"
 #include "views/extended_stats_commands.h"
 #include "views/layout_page.h"
@@ -43,6 +44,7 @@ TFormMain::TFormMain(std::filesystem::path programDir, TCommandLine commandLine,
     AddPart(std::make_unique<TExtendedStatsCommands>(*this));
     TCombsPage& combs = AddPart(std::make_unique<TCombsPage>(*this));
     TScenarioPage& scenario = AddPart(std::make_unique<TScenarioPage>(*this));
+    AddPart(std::make_unique<TScriptCatalogCommands>(*this, scenario));
     AddPart(std::make_unique<TScriptRunCommands>(*this, TScriptRunPages{draws, stats, combs, scenario}));
     TStakesPage& stakesPage = AddPart(std::make_unique<TStakesPage>(*this));
     AddPart(std::make_unique<TStakeCommands>(*this, stakesPage));

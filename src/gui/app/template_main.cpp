@@ -112,6 +112,7 @@ void TTemplateMain::BuildFrame() {
     static constexpr int PanelWidths[] = {150, 150, 130, 170, 120, 110};
     for (size_t i = 0; i < FPanels.size(); ++i) {
         auto* label = new QLabel(statusBar());
+        label->setTextFormat(Qt::PlainText);  // status texts may name what a server sent
         label->setObjectName(QStringLiteral("pnlStatus%1").arg(i));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         if (i < std::size(PanelWidths)) {

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -78,7 +79,11 @@ TScenarioPage::TScenarioPage(TPageHost& host)
     layout->setContentsMargins(4, 4, 4, 0);
     layout->setSpacing(2);
     layout->addWidget(FToolBar);
-    layout->addWidget(FList, 1);
+    FSplitter = new QSplitter(Qt::Vertical, page);
+    FSplitter->setObjectName(QStringLiteral("splScript"));
+    FSplitter->setChildrenCollapsible(false);
+    FSplitter->addWidget(FList);
+    layout->addWidget(FSplitter, 1);
     layout->addWidget(FRunSummary);
     layout->addWidget(FStatusBar);
 

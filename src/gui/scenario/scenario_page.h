@@ -12,6 +12,7 @@
 
 class QLabel;
 class QMenu;
+class QSplitter;
 class QStatusBar;
 
 namespace quintela {
@@ -47,6 +48,8 @@ class TScenarioPage : public TMainPage {
     QLabel* RunSummary() const { return FRunSummary; }
 
     TVirtualListView* List() const { return FList; }
+    // The list and the panels below it (the online catalog) share this splitter.
+    QSplitter* Splitter() const { return FSplitter; }
     TButtonBar* ToolBar() const { return FToolBar; }
     QMenu* ContextMenu() const { return FContextMenu; }
 
@@ -78,6 +81,7 @@ class TScenarioPage : public TMainPage {
     std::unique_ptr<TStatListMethods> FMethods;
     TScriptListModel* FModel;
     TVirtualListView* FList;
+    QSplitter* FSplitter;
     TButtonBar* FToolBar;
     QStatusBar* FStatusBar;
     QLabel* FRunSummary;

@@ -29,7 +29,10 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TMessageKind kind, 
     QMessageBox::Icon icon = QMessageBox::Warning;
     if (kind == TMessageKind::Error) icon = QMessageBox::Critical;
     if (kind == TMessageKind::Information) icon = QMessageBox::Information;
-    return std::make_unique<QMessageBox>(icon, MessageTitle(kind), text, QMessageBox::Ok, parent);
+    auto box = std::make_unique<QMessageBox>(icon, MessageTitle(kind), text, QMessageBox::Ok, parent);
+    // Texts may carry what a server sent (catalog titles, error texts): never read as markup.
+    box->setTextFormat(Qt::PlainText);
+    return box;
 }
 
 std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* parent, const QString& title, const QString& text,
@@ -38,6 +41,7 @@ std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* parent, const QString& tit
                                              QMessageBox::Yes | QMessageBox::No, parent);
     box->setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
+    box->setTextFormat(Qt::PlainText);
     return box;
 }
 

@@ -15,6 +15,7 @@ TWaitWindow::TWaitWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     FText = new QLabel(this);
     FText->setAlignment(Qt::AlignCenter);
+    FText->setTextFormat(Qt::PlainText);
     FText->setMinimumSize(320, 60);
     FText->setWordWrap(true);
     layout->addWidget(FText);

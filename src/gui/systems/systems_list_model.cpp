@@ -1,25 +1,22 @@
 #include "systems/systems_list_model.h"
 
+#include "catalog/catalog_cells.h"
+#include "catalog/catalog_images.h"
 #include "support/qt_text.h"
-#include "support/ui_text.h"
-#include "systems/system_dialog.h"
 
 namespace quintela::gui {
 
 namespace {
 
 std::vector<TListColumn> SystemListColumns() {
-    const std::pair<const char*, int> captions[] = {{QT_TRANSLATE_NOOP("Quintela", "Файл"), 150},
-                                                    {QT_TRANSLATE_NOOP("Quintela", "Числа"), 60},
-                                                    {QT_TRANSLATE_NOOP("Quintela", "Блок"), 60},
-                                                    {QT_TRANSLATE_NOOP("Quintela", "Комбинаций"), 90},
-                                                    {QT_TRANSLATE_NOOP("Quintela", "Дата создания"), 140}};
+    static constexpr int Widths[] = {170, 110, 50, 45, 85, 150, 90, 70, 150, 220, 160};
     std::vector<TListColumn> columns;
-    for (const auto& [caption, width] : captions) {
+    const std::vector<std::string>& captions = SystemCatalogColumns();
+    for (size_t i = 0; i < captions.size(); ++i) {
         TListColumn column;
-        column.Caption = Ui(caption);
-        column.Width = width;
-        if (columns.size() > 0) column.Align = Qt::AlignCenter;
+        column.Caption = ToQ(captions[i]);
+        column.Width = i < std::size(Widths) ? Widths[i] : 80;
+        if (i >= 2 && i <= 4) column.Align = Qt::AlignCenter;
         columns.push_back(column);
     }
     return columns;
@@ -27,30 +24,27 @@ std::vector<TListColumn> SystemListColumns() {
 
 }  // namespace
 
-TSystemsListModel::TSystemsListModel(const std::vector<TLocalSystem>& systems, QObject* parent)
-    : TVirtualListModel(SystemListColumns(), parent), FSystems(systems) {
+TSystemsListModel::TSystemsListModel(const std::vector<TSystemRow>& rows,
+                                     std::function<std::string()> userMail, QObject* parent)
+    : TVirtualListModel(SystemListColumns(), parent), FRows(rows), FUserMail(std::move(userMail)) {
     SetSortable(true);
 }
 
-int TSystemsListModel::SourceRowCount() const { return static_cast<int>(FSystems.size()); }
+int TSystemsListModel::SourceRowCount() const { return static_cast<int>(FRows.size()); }
 
 QString TSystemsListModel::CellText(int sourceRow, int column) const {
     if (sourceRow < 0 || sourceRow >= SourceRowCount()) return {};
-    const TLocalSystem& system = FSystems[static_cast<size_t>(sourceRow)];
-    switch (column) {
-        case 0:
-            return ToQ(system.FileName);
-        case 1:
-            return QStringLiteral("%1").arg(system.Key.Numbers, 2, 10, QChar('0'));
-        case 2:
-            return QString::number(system.Key.Block);
-        case 3:
-            return QString::number(system.Combinations);
-        case 4:
-            return SystemTimeText(system.Created);
-        default:
-            return {};
-    }
+    const std::vector<std::string> cells = SystemRowCells(FRows[static_cast<size_t>(sourceRow)]);
+    if (column < 0 || column >= static_cast<int>(cells.size())) return {};
+    return ToQ(cells[static_cast<size_t>(column)]);
+}
+
+QVariant TSystemsListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DecorationRole || index.column() != 0) return TVirtualListModel::data(index, role);
+    const int source = SourceRow(index.row());
+    if (source < 0 || source >= SourceRowCount()) return {};
+    return CatalogImage(
+        SystemRowImage(FRows[static_cast<size_t>(source)], FUserMail ? FUserMail() : std::string()));
 }
 
 }  // namespace quintela::gui

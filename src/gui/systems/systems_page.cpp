@@ -7,6 +7,9 @@
 
 #include "app/engine.h"
 #include "app/main_menus.h"
+#include "catalog/catalog_request.h"
+#include "catalog/catalog_text.h"
+#include "catalog/catalog_user_dialog.h"
 #include "core/errors.h"
 #include "settings/main_window_keys.h"
 #include "support/action_registry.h"
@@ -34,8 +37,9 @@ QString Quoted(const std::string& text) { return QStringLiteral("\"") + ToQ(text
 TSystemsPage::TSystemsPage(TPageHost& host)
     : TMainPage(host, TPageSide::Right, QStringLiteral("tsSystems"), QStringLiteral("Системы")) {
     QWidget* page = Widget();
-    FModel = new TSystemsListModel(FSystems, page);
-    FList = new TVirtualListView(QStringLiteral("lvSystems"), FModel, false, page);
+    FModel = new TSystemsListModel(
+        FRows, [this] { return FUserMail; }, page);
+    FList = new TVirtualListView(QStringLiteral("lvSystems"), FModel, true, page);
     FList->setContextMenuPolicy(Qt::CustomContextMenu);
     FBar = new TButtonBar(page);
     FBar->setObjectName(QStringLiteral("tbSystems"));
@@ -50,7 +54,7 @@ TSystemsPage::TSystemsPage(TPageHost& host)
         FContextMenu->popup(FList->viewport()->mapToGlobal(pos));
     });
     QObject::connect(FList, &TVirtualListView::RowActivated, page,
-                     [this](int) { Host().Actions().Trigger(QStringLiteral("SystemsLocalProp")); });
+                     [this](int) { Host().Actions().Trigger(QStringLiteral("SystemsProp")); });
     TStartupHooks& hooks = host.StartupHooks();
     hooks.HideSystemsPage = [this] { ShowTab(false); };
     hooks.SetupSystemsPage = [this] {
@@ -63,13 +67,32 @@ std::filesystem::path TSystemsPage::Folder() const { return SystemsFolder(Host()
 
 bool TSystemsPage::TabVisible() const { return Host().IsPageVisible(*this); }
 
-const TLocalSystem* TSystemsPage::SelectedSystem() const {
+const TSystemRow* TSystemsPage::FocusedRow() const {
     if (!TabVisible()) return nullptr;
     const int row = FList->SelectedRow();
     if (row < 0) return nullptr;
     const int source = FModel->SourceRow(row);
-    if (source < 0 || source >= static_cast<int>(FSystems.size())) return nullptr;
-    return &FSystems[static_cast<size_t>(source)];
+    if (source < 0 || source >= static_cast<int>(FRows.size())) return nullptr;
+    return &FRows[static_cast<size_t>(source)];
+}
+
+std::vector<const TSystemRow*> TSystemsPage::SelectedRows() const {
+    std::vector<const TSystemRow*> rows;
+    if (!TabVisible()) return rows;
+    for (int row : FList->SelectedRows()) {
+        const int source = FModel->SourceRow(row);
+        if (source >= 0 && source < static_cast<int>(FRows.size()))
+            rows.push_back(&FRows[static_cast<size_t>(source)]);
+    }
+    return rows;
+}
+
+const TLocalSystem* TSystemsPage::SelectedSystem() const {
+    const TSystemRow* row = FocusedRow();
+    if (!row || row->FileName.empty()) return nullptr;
+    for (const TLocalSystem& system : FSystems)
+        if (system.FileName == row->FileName) return &system;
+    return nullptr;
 }
 
 void TSystemsPage::CreateActions() {
@@ -96,12 +119,49 @@ void TSystemsPage::CreateActions() {
                                    .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete)));
     del->setStatusTip(QStringLiteral("Удалить выделенную систему с компьютера"));
 
+    const auto states = [this] {
+        return SystemsCatalogCommandStates(SelectedRows(), FocusedRow(), FUserMail);
+    };
+    const auto catalog = [&](const char* name, const char* caption, const char* hint,
+                             std::function<void()> execute, std::function<bool()> rule) {
+        QAction* action =
+            actions.Add(TActionSpec(QString::fromLatin1(name), QString::fromUtf8(caption), std::move(execute))
+                            .EnabledWhen([visible, rule] { return visible() && rule(); }));
+        action->setStatusTip(QString::fromUtf8(hint));
+        action->setToolTip(action->statusTip());
+        return action;
+    };
+    QAction* refresh = catalog(
+        "SystemsRefresh", "Обновить", "Загрузить список систем online каталога", [this] { RefreshCatalog(); },
+        [] { return true; });
+    QAction* download = catalog(
+        "SystemsDownload", "Загрузить", "Загрузить выделенные системы каталога на компьютер",
+        [this] { DownloadSelected(); }, [states] { return states().Download; });
+    QAction* catalogAdd = catalog(
+        "SystemsAdd", "Добавить в каталог...", "Добавить новую систему в online каталог",
+        [this] { AddToCatalog(); }, [] { return true; });
+    QAction* catalogProp = catalog(
+        "SystemsProp", "Свойства...", "Свойства выделенной системы", [this] { CatalogProperties(); },
+        [states] { return states().Prop; });
+    QAction* catalogDel = catalog(
+        "SystemsDel", "Удалить из каталога", "Удалить свою систему из online каталога",
+        [this] { DeleteFromCatalog(); }, [states] { return states().Del; });
+
     menus.Add(menus::Systems, on);
     menus.AddSeparator(menus::Systems);
-    for (QAction* a : {add, prop, del}) {
-        menus.Add(menus::Systems, a);
-        FBar->AddAction(a);
-        FContextMenu->addAction(a);
+    const std::vector<std::vector<QAction*>> groups = {
+        {refresh, download, catalogAdd, catalogProp, catalogDel}, {add, prop, del}};
+    for (size_t g = 0; g < groups.size(); ++g) {
+        if (g > 0) {
+            menus.AddSeparator(menus::Systems);
+            FBar->AddSeparator();
+            FContextMenu->addSeparator();
+        }
+        for (QAction* a : groups[g]) {
+            menus.Add(menus::Systems, a);
+            FBar->AddAction(a);
+            FContextMenu->addAction(a);
+        }
     }
     FBar->AddSeparator();
 }
@@ -125,20 +185,35 @@ void TSystemsPage::TogglePage() {
     const bool visible = !TabVisible();
     ShowTab(visible);
     Host().WriteLayoutBool(Key(keys::SystemsEnabled.Name), visible);
-    Reload();
-    if (visible) Host().ActivatePage(*this);
+    if (visible) {
+        Host().ActivatePage(*this);
+        RefreshCatalog();
+    } else {
+        FCatalog.clear();
+        Reload();
+    }
 }
 
-// The list shows the folder only while the page is visible.
-void TSystemsPage::Reload(const std::string& select) {
+// The list shows the folder and the catalog only while the page is visible.
+void TSystemsPage::Reload(const std::string& select, int32_t selectId) {
     {
         TEngine& engine = Host().Engine();
         TBusyScope busy(engine.Busy(), engine.Port(), "Загрузка списка систем...");
         FSystems = TabVisible() ? ListLocalSystems(Folder()) : std::vector<TLocalSystem>{};
     }
+    FRows = TabVisible() ? MergeSystemRows(FCatalog, FSystems) : std::vector<TSystemRow>{};
     FModel->Refresh(true);
-    for (int row = 0; row < FModel->rowCount(); ++row)
-        if (!select.empty() && FModel->Text(row, 0) == ToQ(select)) FList->SelectRow(row);
+    for (int row = 0; row < FModel->rowCount(); ++row) {
+        const int source = FModel->SourceRow(row);
+        if (source < 0) continue;
+        const TSystemRow& shown = FRows[static_cast<size_t>(source)];
+        const bool byId = selectId > 0 && shown.InCatalog && shown.Info.Id == selectId;
+        const bool byName = selectId <= 0 && !select.empty() && shown.FileName == select;
+        if (byId || byName) {
+            FList->SelectRow(row);
+            break;
+        }
+    }
 }
 
 // What was typed is never lost: after a "No" to replacing a file or a refused save the dialog
@@ -153,11 +228,13 @@ void TSystemsPage::NewSystem() {
         std::error_code error;
         if (std::filesystem::exists(Folder() / name, error) &&
             !AskYesNo(Host().Window(), QStringLiteral("Подтверждение"),
-                      QStringLiteral("Система %1 уже есть на компьютере. Заменить её?").arg(Quoted(name)), false))
+                      QStringLiteral("Система %1 уже есть на компьютере. Заменить её?").arg(Quoted(name)),
+                      false))
             continue;
         try {
             TEngine& engine = Host().Engine();
-            TBusyScope busy(engine.Busy(), engine.Port(), "Сохранение " + FromQ(Quoted(system.Title)) + "...");
+            TBusyScope busy(engine.Busy(), engine.Port(),
+                            "Сохранение " + FromQ(Quoted(system.Title)) + "...");
             SaveLocalSystem(Folder(), system);
         } catch (const EQuintelaError& e) {
             ShowErrorBox(Host().Window(),
@@ -188,6 +265,137 @@ void TSystemsPage::DeleteSystem() {
         TEngine& engine = Host().Engine();
         TBusyScope busy(engine.Busy(), engine.Port(), "Удаление " + FromQ(Quoted(name)) + "...");
         DeleteLocalSystem(Folder(), name);
+    } catch (const EQuintelaError& e) {
+        ShowErrorBox(Host().Window(), QStringLiteral("Ошибка удаления системы!\n\n") + MessageText(e.what()));
+    }
+    Reload();
+}
+
+// ---- catalog -------------------------------------------------------------------------------
+
+void TSystemsPage::RefreshCatalog() {
+    const TSystemRow* focused = FocusedRow();
+    const int32_t keepId = focused && focused->InCatalog ? focused->Info.Id : 0;
+    const std::string keepName = focused ? focused->FileName : std::string();
+    FCatalog.clear();
+    Reload();
+    if (!TabVisible()) return;
+    // Read only here: reading the settings makes the machine id and writes the file.
+    try {
+        FUserMail = CatalogUser(Host()).UserMail;
+    } catch (const EQuintelaError&) {
+        FUserMail.clear();  // an unreadable settings file: nothing counts as own
+    }
+    std::vector<TSystemInfo> entries;
+    TryCatalogRequest(Host(), "Загрузка списка систем...", "Ошибка загрузки списка систем!\r\r%s",
+                      [&entries](const TCatalogClient& client) { entries = TSystemCatalog(client).List(); });
+    FCatalog = std::move(entries);
+    // A loaded system whose file time is not the entry's time was changed in the catalog.
+    for (const TSystemInfo& info : FCatalog)
+        if (SystemIsLoaded(info, Folder()) && !SystemFileIsCurrent(info, Folder())) Download(info);
+    Reload(keepName, keepId);
+}
+
+bool TSystemsPage::Download(const TSystemInfo& info) {
+    const std::filesystem::path folder = Folder();
+    return TryCatalogRequest(
+        Host(), "Загрузка " + FromQ(Quoted(info.Title)) + "...",
+        "Ошибка загрузки системы #" + std::to_string(info.Id) + "!\r\r%s",
+        [&](const TCatalogClient& client) { DownloadSystem(TSystemCatalog(client), info, folder); });
+}
+
+void TSystemsPage::DownloadSelected() {
+    std::vector<TSystemInfo> chosen;
+    for (const TSystemRow* row : SelectedRows())
+        if (row->InCatalog && row->Info.Id > 0) chosen.push_back(row->Info);
+    const TSystemRow* focused = FocusedRow();
+    const int32_t keepId = focused && focused->InCatalog ? focused->Info.Id : 0;
+    for (const TSystemInfo& info : chosen)
+        if (!Download(info)) break;
+    Reload({}, keepId);
+}
+
+void TSystemsPage::AddToCatalog() {
+    if (!EnsureCatalogUserMail(Host())) return;
+    const TCatalogSettings user = CatalogUser(Host());
+    FUserMail = user.UserMail;
+    TSystemData system;
+    system.Author = user.UserName;
+    system.AuthorMail = user.UserMail;
+    while (true) {
+        TSystemDialog dialog(Host().Window(), system, true);
+        if (ExecModal(dialog) != QDialog::Accepted) return;
+        system = dialog.Result();
+        system.Id = 0;
+        int32_t id = -1;
+        const bool stored = TryCatalogRequest(
+            Host(), "Сохранение " + FromQ(Quoted(system.Title)) + "...", "Ошибка добавления системы!\r\r%s",
+            [&](const TCatalogClient& client) { id = TSystemCatalog(client).Put(system); });
+        if (!stored) continue;  // what was typed comes back in the dialog
+        if (id < 0) return;
+        system.Id = id;
+        TSystemInfo entry = system;
+        entry.ListText.clear();
+        FCatalog.push_back(entry);
+        Reload({}, id);
+        return;
+    }
+}
+
+void TSystemsPage::CatalogProperties() {
+    const TSystemRow* focused = FocusedRow();
+    if (!focused) return;
+    if (!focused->InCatalog) {
+        ShowProperties();
+        return;
+    }
+    TSystemData system = focused->Info;
+    if (!TryCatalogRequest(Host(), "Загрузка " + FromQ(Quoted(system.Title)) + "...",
+                           "Ошибка изменения системы!\r\r%s", [&](const TCatalogClient& client) {
+                               system.ListText = TSystemCatalog(client).GetCombinations(system.Id);
+                           }))
+        return;
+    const bool own = IsOwnMail(system.AuthorMail, FUserMail);
+    TSystemDialog dialog(Host().Window(), system, own);
+    if (ExecModal(dialog) != QDialog::Accepted || !own) return;
+    TSystemData changed = dialog.Result();
+    changed.Id = system.Id;
+    changed.AuthorMail = system.AuthorMail;
+    int32_t id = -1;
+    if (!TryCatalogRequest(Host(), "Сохранение " + FromQ(Quoted(changed.Title)) + "...",
+                           "Ошибка изменения системы!\r\r%s",
+                           [&](const TCatalogClient& client) { id = TSystemCatalog(client).Put(changed); }))
+        return;
+    if (id < 0) return;
+    for (TSystemInfo& entry : FCatalog)
+        if (entry.Id == system.Id) {
+            entry = changed;
+            entry.ListText.clear();
+        }
+    Reload({}, system.Id);
+}
+
+void TSystemsPage::DeleteFromCatalog() {
+    const TSystemRow* focused = FocusedRow();
+    if (!focused || !focused->InCatalog) return;
+    if (!IsOwnSystemRow(*focused, FUserMail)) {
+        ShowErrorBox(Host().Window(), QStringLiteral("Вы можете удалять только свои системы!"));
+        return;
+    }
+    const TSystemRow row = *focused;
+    if (!AskConfirmation(
+            Host().Window(),
+            QStringLiteral("Вы действительно хотите удалить систему %1?").arg(Quoted(row.Info.Title))))
+        return;
+    bool deleted = false;
+    if (!TryCatalogRequest(
+            Host(), "Удаление " + FromQ(Quoted(row.Info.Title)) + "...", "Ошибка удаления системы!\r\r%s",
+            [&](const TCatalogClient& client) { deleted = TSystemCatalog(client).Delete(row.Info); }))
+        return;
+    if (!deleted) return;
+    std::erase_if(FCatalog, [&row](const TSystemInfo& entry) { return entry.Id == row.Info.Id; });
+    try {
+        if (!row.FileName.empty()) DeleteLocalSystem(Folder(), row.FileName);
     } catch (const EQuintelaError& e) {
         ShowErrorBox(Host().Window(), QStringLiteral("Ошибка удаления системы!\n\n") + MessageText(e.what()));
     }
