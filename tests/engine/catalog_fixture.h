@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,16 @@ inline std::vector<std::string> LoggedBodies(const TCatalogServer& server, const
         pos = end;
     }
     return bodies;
+}
+
+// The text of the catalog error a call throws; "" when it throws none.
+inline std::string CatalogErrorText(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const ECatalogError& e) {
+        return e.what();
+    }
+    return "";
 }
 
 // The field names of a form body in their order.

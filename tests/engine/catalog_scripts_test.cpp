@@ -24,15 +24,6 @@ const TScriptInfo* FindById(const std::vector<TScriptInfo>& list, int32_t id) {
     return it == list.end() ? nullptr : &*it;
 }
 
-std::string ErrorText(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const ECatalogError& e) {
-        return e.what();
-    }
-    return "";
-}
-
 TEST(ScriptCatalog, PublishListGetReplaceAndDelete) {
     TTempDir dir;
     TCatalogServer server(dir.Path());
@@ -108,9 +99,9 @@ TEST(ScriptCatalog, OnlyTheAuthorMayReplaceOrDelete) {
         const TScriptCatalog catalog(*other);
         const TScriptInfo seen = *FindById(catalog.List(AllWithHidden), id);
         EXPECT_EQ(seen.Mine, other == &annaElsewhere);
-        EXPECT_EQ(ErrorText([&] { catalog.Delete(seen); }),
+        EXPECT_EQ(test::CatalogErrorText([&] { catalog.Delete(seen); }),
                   "Изменять и удалять сценарий может только его автор");
-        EXPECT_EQ(ErrorText([&] { catalog.Publish(ScriptDataOf(seen), "NUMS 2"); }),
+        EXPECT_EQ(test::CatalogErrorText([&] { catalog.Publish(ScriptDataOf(seen), "NUMS 2"); }),
                   "Изменять и удалять сценарий может только его автор");
     }
     EXPECT_EQ(TScriptCatalog(anna).GetText(id), "NUMS 1");
@@ -158,8 +149,8 @@ TEST(ScriptCatalog, RateHideAndReadRatings) {
     EXPECT_EQ(info.RatingCount, 0);
     EXPECT_TRUE(catalog.Ratings(5).empty());
 
-    EXPECT_EQ(ErrorText([&] { catalog.Rate(5, 9, ""); }), "Код возврата: -2");
-    EXPECT_EQ(ErrorText([&] { catalog.Rate(77, 3, ""); }), "Код возврата: -1");
+    EXPECT_EQ(test::CatalogErrorText([&] { catalog.Rate(5, 9, ""); }), "Код возврата: -2");
+    EXPECT_EQ(test::CatalogErrorText([&] { catalog.Rate(77, 3, ""); }), "Код возврата: -1");
 }
 
 TEST(ScriptCatalog, FiltersSendTheirIdAndListWhatTheySay) {
@@ -231,8 +222,8 @@ TEST(ScriptCatalog, BrokenRepliesAreClearErrors) {
     const TCatalogClient anna = CatalogClientFor(server, "Анна", "anna@example.org", "A1");
     const TScriptCatalog catalog(anna);
     for (int32_t id : {1, 2, 3, 4}) EXPECT_THROW(catalog.GetText(id), ECatalogError) << id;
-    EXPECT_NE(ErrorText([&] { catalog.GetText(3); }).find("script"), std::string::npos);
-    EXPECT_EQ(ErrorText([&] { catalog.GetText(99); }), "Сценарий не найден");
+    EXPECT_NE(test::CatalogErrorText([&] { catalog.GetText(3); }).find("script"), std::string::npos);
+    EXPECT_EQ(test::CatalogErrorText([&] { catalog.GetText(99); }), "Сценарий не найден");
     EXPECT_EQ(catalog.GetText(5), "NUMS 1");
 }
 

@@ -41,15 +41,6 @@ TSystemInfo ById(const std::vector<TSystemInfo>& list, int32_t id) {
     return *it;
 }
 
-std::string ErrorText(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const ECatalogError& e) {
-        return e.what();
-    }
-    return "";
-}
-
 TEST(SystemCatalog, ListAndDownloadWithTheCreatedTime) {
     TTempDir dir;
     TCatalogServer server(dir / "server", Seed);
@@ -111,7 +102,7 @@ TEST(SystemCatalog, BadDownloadsAreRefusedAndWriteNothing) {
         {22, "блок 9"},
     };
     for (const TCase& c : cases) {
-        const std::string text = ErrorText([&] { DownloadSystem(catalog, ById(list, c.Id), folder); });
+        const std::string text = test::CatalogErrorText([&] { DownloadSystem(catalog, ById(list, c.Id), folder); });
         EXPECT_NE(text.find(c.Message), std::string::npos) << c.Id << ": " << text;
         EXPECT_TRUE(ListLocalSystems(folder).empty()) << c.Id;
     }
@@ -166,10 +157,10 @@ TEST(SystemCatalog, PutChangeAndDeleteOwnSystem) {
     const TCatalogClient bob = CatalogClientFor(server, "Боб", "bob@example.org", "B1");
     TSystemInfo asBob = stored;
     asBob.AuthorMail = "bob@example.org";
-    EXPECT_EQ(ErrorText([&] { TSystemCatalog(bob).Delete(asBob); }),
+    EXPECT_EQ(test::CatalogErrorText([&] { TSystemCatalog(bob).Delete(asBob); }),
               "Изменять и удалять систему может только её автор");
     const TCatalogClient annaElsewhere = CatalogClientFor(server, "Анна", "anna@example.org", "A2");
-    EXPECT_EQ(ErrorText([&] { TSystemCatalog(annaElsewhere).Put(stored); }),
+    EXPECT_EQ(test::CatalogErrorText([&] { TSystemCatalog(annaElsewhere).Put(stored); }),
               "Изменять и удалять систему может только её автор");
 
     EXPECT_TRUE(catalog.Delete(stored));
