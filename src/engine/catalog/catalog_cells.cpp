@@ -5,6 +5,7 @@
 
 #include "catalog/catalog_reply.h"
 #include "catalog/catalog_text.h"
+#include "core/ui_texts.h"
 #include "settings/interface_languages.h"
 
 namespace quintela {
@@ -27,21 +28,23 @@ std::string TwoDigits(int value) {
 
 const std::vector<std::string>& ScriptCatalogColumns() {
     static const std::vector<std::string> columns = {
-        "Тип",     "Название", "Автор",       "Программа", "Версия",    "Язык",       "Создан",
-        "Рейтинг", "Оценок",   "Ваша оценка", "Загрузок",  "Последняя", "Комментарии"};
+        TX_NOOP("Тип"),        TX_NOOP("Название"),    TX_NOOP("Автор"),    TX_NOOP("Программа"),
+        TX_NOOP("Версия"),     TX_NOOP("Язык"),        TX_NOOP("Создан"),   TX_NOOP("Рейтинг"),
+        TX_NOOP("Оценок"),     TX_NOOP("Ваша оценка"), TX_NOOP("Загрузок"), TX_NOOP("Последняя"),
+        TX_NOOP("Комментарии")};
     return columns;
 }
 
 std::vector<std::string> ScriptCatalogCells(const TScriptInfo& info) {
     std::string yours;
     if (info.YourRating < 0)
-        yours = "Скрытый";
+        yours = Tx("Скрытый");
     else if (info.YourRating > 0)
         yours = std::to_string(info.YourRating);
-    return {info.Mine ? "Мой" : "Общий",
+    return {info.Mine ? Tx("Мой") : Tx("Общий"),
             info.Title,
             info.AuthorName,
-            info.Universal ? "Универсальный" : info.AppName,
+            info.Universal ? Tx("Универсальный") : info.AppName,
             info.AppVersion,
             LanguageAbbreviation(info.Language),
             CatalogTimeText(info.Created),
@@ -56,8 +59,9 @@ std::vector<std::string> ScriptCatalogCells(const TScriptInfo& info) {
 int ScriptCatalogImage(const TScriptInfo& info) { return info.Public ? 22 : 39; }
 
 const std::vector<std::string>& ScriptRatingColumns() {
-    static const std::vector<std::string> columns = {"Имя",       "Оценка", "Дата",
-                                                     "Программа", "Версия", "Комментарии"};
+    static const std::vector<std::string> columns = {TX_NOOP("Имя"),    TX_NOOP("Оценка"),
+                                                     TX_NOOP("Дата"),   TX_NOOP("Программа"),
+                                                     TX_NOOP("Версия"), TX_NOOP("Комментарии")};
     return columns;
 }
 
@@ -67,9 +71,10 @@ std::vector<std::string> ScriptRatingCells(const TScriptRating& rating) {
 }
 
 const std::vector<std::string>& SystemCatalogColumns() {
-    static const std::vector<std::string> columns = {"Название",   "Автор",         "Числа",  "Блок",
-                                                     "Комбинаций", "Дата создания", "Статус", "Загрузок",
-                                                     "Последняя",  "Комментарии",   "Ссылка"};
+    static const std::vector<std::string> columns = {
+        TX_NOOP("Название"),   TX_NOOP("Автор"),         TX_NOOP("Числа"),  TX_NOOP("Блок"),
+        TX_NOOP("Комбинаций"), TX_NOOP("Дата создания"), TX_NOOP("Статус"), TX_NOOP("Загрузок"),
+        TX_NOOP("Последняя"),  TX_NOOP("Комментарии"),   TX_NOOP("Ссылка")};
     return columns;
 }
 
@@ -81,7 +86,7 @@ std::vector<std::string> SystemCatalogCells(const TSystemInfo& info, bool loaded
             placeholder ? "" : std::to_string(info.Block),
             placeholder ? "" : std::to_string(info.Combinations),
             CatalogTimeText(info.Created),
-            loaded ? "Загружена" : "",
+            loaded ? Tx("Загружена") : "",
             placeholder ? "" : std::to_string(info.Downloads),
             CatalogTimeText(info.LastDownload),
             info.Description,

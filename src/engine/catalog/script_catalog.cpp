@@ -3,6 +3,7 @@
 #include "catalog/catalog_reply.h"
 #include "catalog/catalog_text.h"
 #include "core/text_encoding.h"
+#include "core/ui_texts.h"
 
 namespace quintela {
 
@@ -60,14 +61,14 @@ TScriptInfo ScriptInfoOf(const TCatalogRow& row, const TCatalogIdentity& identit
 }  // namespace
 
 const std::vector<std::string>& ScriptCatalogFilterNames() {
-    static const std::vector<std::string> names = {"Скрытые",
-                                                   "Все, включая скрытые",
-                                                   "Все, кроме скрытых (по умолчанию)",
-                                                   "Только мои",
-                                                   "Только публичные",
-                                                   "С моими оценками",
-                                                   "Без моих оценок",
-                                                   "Новые (24 часа с момента публикации)"};
+    static const std::vector<std::string> names = {TX_NOOP("Скрытые"),
+                                                   TX_NOOP("Все, включая скрытые"),
+                                                   TX_NOOP("Все, кроме скрытых (по умолчанию)"),
+                                                   TX_NOOP("Только мои"),
+                                                   TX_NOOP("Только публичные"),
+                                                   TX_NOOP("С моими оценками"),
+                                                   TX_NOOP("Без моих оценок"),
+                                                   TX_NOOP("Новые (24 часа с момента публикации)")};
     return names;
 }
 
@@ -137,7 +138,7 @@ void TScriptCatalog::Rate(int32_t id, int value, const std::string& notes) const
     Append(fields, FClient.IdentityFields());
     for (const TCatalogRow& row : FClient.Post(RatePath, fields)) {
         const int32_t code = RowInt(row, "res_code", 0);
-        if (code < 0) throw ECatalogError("Код возврата: " + std::to_string(code));
+        if (code < 0) throw ECatalogError(Tx("Код возврата: ") + std::to_string(code));
     }
 }
 
@@ -157,7 +158,7 @@ int32_t TScriptCatalog::Publish(const TScriptData& data, const std::string& scri
         const int32_t id = RowInt(row, "id_scripts", 0);
         if (id > 0) return id;
     }
-    throw ECatalogError("Сервер не сообщил номер сохранённого сценария");
+    throw ECatalogError(Tx("Сервер не сообщил номер сохранённого сценария"));
 }
 
 bool TScriptCatalog::Delete(const TScriptInfo& info) const {

@@ -4,9 +4,11 @@
 
 #include "core/errors.h"
 #include "core/text_encoding.h"
+#include "core/ui_texts.h"
 #include "scenario/scenario_store.h"
 #include "scenario/script_line.h"
 #include "scenario/script_options.h"
+#include "scenario/text_words.h"
 #include "support/backup_path.h"
 
 namespace quintela {
@@ -20,12 +22,14 @@ std::optional<TScriptDataFailure> CheckScriptData(
     const TScriptData& data, const std::function<bool(const std::string&)>& titleIsFree) {
     if (Trim(data.Title).empty())
         return TScriptDataFailure{TScriptDataField::Title,
-                                  "Название сценария должно быть указано обязательно!"};
+                                  Tx("Название сценария должно быть указано обязательно!")};
     if (!titleIsFree(Trim(data.Title)))
-        return TScriptDataFailure{TScriptDataField::Title,
-                                  "Сценарий с таким названием уже существует!\rВыберите другое название."};
+        return TScriptDataFailure{
+            TScriptDataField::Title,
+            Tx("Сценарий с таким названием уже существует!\rВыберите другое название.")};
     if (Trim(data.AuthorName).empty())
-        return TScriptDataFailure{TScriptDataField::Author, "Имя автора должно быть указано обязательно!"};
+        return TScriptDataFailure{TScriptDataField::Author,
+                                  Tx("Имя автора должно быть указано обязательно!")};
     return std::nullopt;
 }
 
@@ -100,12 +104,13 @@ std::filesystem::path ScriptBackupPath(const TScenarioStore& store) {
 
 std::string ScriptDownloadQuestion(const TScriptInfo& info, const std::vector<std::string>& lines,
                                    const std::filesystem::path& backup) {
-    std::string text = "Заменить рабочий сценарий сценарием \"" + info.Title +
-                       "\" (строк: " + std::to_string(lines.size()) + ")?";
+    std::string text = FormatText(Tx("Заменить рабочий сценарий сценарием \"%s\" (строк: %zu)?").c_str(),
+                                  info.Title.c_str(), lines.size());
     if (!backup.empty())
-        text += "\r\rТекущий рабочий сценарий будет сохранён в файле \"" + backup.filename().string() + "\".";
+        text += FormatText(Tx("\r\rТекущий рабочий сценарий будет сохранён в файле \"%s\".").c_str(),
+                           backup.filename().string().c_str());
     if (ScriptClearsStakes(lines))
-        text += "\r\rВнимание! Загружаемый сценарий удаляет все ставки перед выполнением своих строк.";
+        text += Tx("\r\rВнимание! Загружаемый сценарий удаляет все ставки перед выполнением своих строк.");
     return text;
 }
 

@@ -6,6 +6,8 @@
 #include "catalog/catalog_reply.h"
 #include "core/game.h"
 #include "core/text_encoding.h"
+#include "core/ui_texts.h"
+#include "scenario/text_words.h"
 #include "systems/local_systems.h"
 #include "systems/system_text.h"
 
@@ -64,11 +66,9 @@ std::vector<std::string> PutFields(const TSystemData& data, int deleteMode, cons
 }
 
 std::string CountMismatchText(size_t lines, int32_t expected) {
-    char text[160];
-    std::snprintf(text, sizeof text,
-                  "Количество скачанных комбинаций ( %zu ) отличается от ожидаемого значения ( %d )", lines,
-                  expected);
-    return text;
+    return FormatText(
+        Tx("Количество скачанных комбинаций ( %zu ) отличается от ожидаемого значения ( %d )").c_str(), lines,
+        expected);
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ int32_t TSystemCatalog::Put(const TSystemData& data) const {
         const int32_t id = RowInt(row, "id_systems", -1);
         if (id >= 0) return id;
     }
-    throw ECatalogError("Сервер не сообщил номер сохранённой системы");
+    throw ECatalogError(Tx("Сервер не сообщил номер сохранённой системы"));
 }
 
 bool TSystemCatalog::Delete(const TSystemInfo& info) const {
@@ -111,8 +111,10 @@ bool TSystemCatalog::Delete(const TSystemInfo& info) const {
 std::filesystem::path DownloadSystem(const TSystemCatalog& catalog, const TSystemInfo& info,
                                      const std::filesystem::path& folder) {
     if (!HasLocalName(info) || info.Combinations <= 0)
-        throw ECatalogError("Неверные параметры системы: чисел " + std::to_string(info.Numbers) + ", блок " +
-                            std::to_string(info.Block) + ", комбинаций " + std::to_string(info.Combinations));
+        throw ECatalogError(
+            FormatText(Tx("Неверные параметры системы: чисел %d, блок %d, комбинаций %d").c_str(),
+                       static_cast<int>(info.Numbers), static_cast<int>(info.Block),
+                       static_cast<int>(info.Combinations)));
     TSystemData data = info;
     data.ListText = catalog.GetCombinations(info.Id);
     std::vector<std::string> lines = SplitLines(data.ListText);
@@ -122,7 +124,7 @@ std::filesystem::path DownloadSystem(const TSystemCatalog& catalog, const TSyste
     try {
         // Blank lines inside the list would be skipped by the file and make it shorter.
         if (ParseSystemLines(lines, info.Numbers, LocalSystemFileName(info)).size() != lines.size())
-            throw ECatalogError("Пустая строка в списке комбинаций системы");
+            throw ECatalogError(Tx("Пустая строка в списке комбинаций системы"));
         return SaveLocalSystem(folder, data);
     } catch (const ECatalogError&) {
         throw;

@@ -33,6 +33,7 @@ namespace {
     QT_TRANSLATE_NOOP("Quintela", "Неделя"),
     QT_TRANSLATE_NOOP("Quintela", "Расширенная статистика"),
     QT_TRANSLATE_NOOP("Quintela", "Эффективность (столбцы E0..n)"),
+    QT_TRANSLATE_NOOP("Quintela", "Online каталог"),
 };
 
 QString Shown(const QString& caption) {

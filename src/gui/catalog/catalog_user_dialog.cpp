@@ -12,13 +12,14 @@
 #include "core/errors.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
 TCatalogUserDialog::TCatalogUserDialog(QWidget* parent, const std::string& name, const std::string& mail)
     : QDialog(parent) {
     setObjectName(QStringLiteral("FormCatalogUser"));
-    setWindowTitle(QStringLiteral("Данные пользователя"));
+    setWindowTitle(Ui("Данные пользователя"));
     FName = new QLineEdit(ToQ(name), this);
     FName->setObjectName(QStringLiteral("edUserName"));
     FName->setMaxLength(64);
@@ -26,11 +27,10 @@ TCatalogUserDialog::TCatalogUserDialog(QWidget* parent, const std::string& name,
     FMail->setObjectName(QStringLiteral("edUserMail"));
     FMail->setMaxLength(128);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Имя:"), FName);
+    form->addRow(Ui("Имя:"), FName);
     form->addRow(QStringLiteral("E-mail:"), FMail);
     auto* note = new QLabel(
-        QStringLiteral(
-            "Имя и e-mail передаются online-каталогам; по e-mail каталог узнаёт Ваши сценарии и системы."),
+        Ui("Имя и e-mail передаются online-каталогам; по e-mail каталог узнаёт Ваши сценарии и системы."),
         this);
     note->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
@@ -69,11 +69,11 @@ bool EnsureCatalogUserMail(TPageHost& host) {
 bool AskRatingComment(QWidget* parent, std::string& comment) {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("FormComment"));
-    dialog.setWindowTitle(QStringLiteral("Комментарий"));
+    dialog.setWindowTitle(Ui("Комментарий"));
     auto* edit = new QLineEdit(&dialog);
     edit->setObjectName(QStringLiteral("edComment"));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("Вы можете оставить свой комментарий:"), &dialog));
+    layout->addWidget(new QLabel(Ui("Вы можете оставить свой комментарий:"), &dialog));
     layout->addWidget(edit);
     QDialogButtonBox* buttons = MakeOkCancelButtons(&dialog);
     layout->addWidget(buttons);

@@ -21,6 +21,7 @@
 #include "support/action_registry.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 #include "support/virtual_list_view.h"
 
 namespace quintela::gui {
@@ -39,11 +40,12 @@ struct TRateCommand {
     const char* Caption;
     int Value;
 };
-constexpr TRateCommand RateCommands[] = {{"ScriptLibraryRate1", "[ 1 ] - Бесполезно", 1},
-                                         {"ScriptLibraryRate2", "[ 2 ] - Плохо", 2},
-                                         {"ScriptLibraryRate3", "[ 3 ] - Удовлетворительно", 3},
-                                         {"ScriptLibraryRate4", "[ 4 ] - Хорошо", 4},
-                                         {"ScriptLibraryRate5", "[ 5 ] - Отлично", 5}};
+constexpr TRateCommand RateCommands[] = {
+    {"ScriptLibraryRate1", QT_TRANSLATE_NOOP("Quintela", "[ 1 ] - Бесполезно"), 1},
+    {"ScriptLibraryRate2", QT_TRANSLATE_NOOP("Quintela", "[ 2 ] - Плохо"), 2},
+    {"ScriptLibraryRate3", QT_TRANSLATE_NOOP("Quintela", "[ 3 ] - Удовлетворительно"), 3},
+    {"ScriptLibraryRate4", QT_TRANSLATE_NOOP("Quintela", "[ 4 ] - Хорошо"), 4},
+    {"ScriptLibraryRate5", QT_TRANSLATE_NOOP("Quintela", "[ 5 ] - Отлично"), 5}};
 
 }  // namespace
 
@@ -72,64 +74,61 @@ void TScriptCatalogCommands::CreateActions() {
     const auto rule = [states](bool TScriptCatalogStates::*command) {
         return [states, command] { return states().*command; };
     };
-    const auto add = [&](const char* name, const char* caption, const char* hint,
+    const auto add = [&](const char* name, const QString& caption, const QString& hint,
                          std::function<void()> execute, bool TScriptCatalogStates::*command) {
-        QAction* action =
-            actions.Add(TActionSpec(QString::fromLatin1(name), QString::fromUtf8(caption), std::move(execute))
-                            .EnabledWhen(rule(command)));
-        action->setStatusTip(QString::fromUtf8(hint));
+        QAction* action = actions.Add(
+            TActionSpec(QString::fromLatin1(name), caption, std::move(execute)).EnabledWhen(rule(command)));
+        action->setStatusTip(hint);
         action->setToolTip(action->statusTip());
         return action;
     };
     using S = TScriptCatalogStates;
-    QAction* library = actions.Add(
-        TActionSpec(QStringLiteral("ScriptLibrary"), QStringLiteral("Online каталог сценариев"), [this] {
-            TogglePanel();
-        }).CheckedWhen([this] { return FPanel->Shown(); }));
-    library->setStatusTip(QStringLiteral("Скрыть / показать online каталог сценариев"));
+    QAction* library =
+        actions.Add(TActionSpec(QStringLiteral("ScriptLibrary"), Ui("Online каталог сценариев"), [this] {
+                        TogglePanel();
+                    }).CheckedWhen([this] { return FPanel->Shown(); }));
+    library->setStatusTip(Ui("Скрыть / показать online каталог сценариев"));
     QAction* refresh = add(
-        "ScriptLibraryRefresh", "Обновить", "Загрузить список сценариев online каталога",
+        "ScriptLibraryRefresh", Ui("Обновить"), Ui("Загрузить список сценариев online каталога"),
         [this] { Refresh(); }, &S::Refresh);
     QAction* download = add(
-        "ScriptLibraryDownload", "Загрузить в рабочий сценарий",
-        "Заменить рабочий сценарий выделенным сценарием каталога", [this] { Download(); }, &S::Download);
+        "ScriptLibraryDownload", Ui("Загрузить в рабочий сценарий"),
+        Ui("Заменить рабочий сценарий выделенным сценарием каталога"), [this] { Download(); }, &S::Download);
     QAction* upload = add(
-        "ScriptLibraryUpload", "Опубликовать рабочий сценарий...",
-        "Опубликовать рабочий сценарий в online каталоге", [this] { Publish(false); }, &S::Upload);
+        "ScriptLibraryUpload", Ui("Опубликовать рабочий сценарий..."),
+        Ui("Опубликовать рабочий сценарий в online каталоге"), [this] { Publish(false); }, &S::Upload);
     QAction* replace = add(
-        "ScriptLibraryReplace", "Заменить выделенный сценарий...",
-        "Заменить выделенный свой сценарий каталога рабочим сценарием", [this] { Publish(true); },
+        "ScriptLibraryReplace", Ui("Заменить выделенный сценарий..."),
+        Ui("Заменить выделенный свой сценарий каталога рабочим сценарием"), [this] { Publish(true); },
         &S::Replace);
     QAction* del = add(
-        "ScriptLibraryDelete", "Удалить из каталога", "Удалить свой сценарий из online каталога",
+        "ScriptLibraryDelete", Ui("Удалить из каталога"), Ui("Удалить свой сценарий из online каталога"),
         [this] { Delete(); }, &S::Delete);
     QAction* view = add(
-        "ScriptLibraryView", "Свойства сценария", "Показать свойства выделенного сценария",
+        "ScriptLibraryView", Ui("Свойства сценария"), Ui("Показать свойства выделенного сценария"),
         [this] { ViewProperties(); }, &S::View);
     QAction* rates = add(
-        "ScriptLibraryRates", "Оценки пользователей", "Показать оценки выделенного сценария",
+        "ScriptLibraryRates", Ui("Оценки пользователей"), Ui("Показать оценки выделенного сценария"),
         [this] { ViewRatings(); }, &S::Rates);
     std::vector<QAction*> rating;
     for (const TRateCommand& command : RateCommands) {
         const int value = command.Value;
         rating.push_back(actions.Add(
-            TActionSpec(QString::fromLatin1(command.Name), QString::fromUtf8(command.Caption),
+            TActionSpec(QString::fromLatin1(command.Name), Ui(command.Caption),
                         [this, value] { Rate(value); })
                 .EnabledWhen(rule(&S::Rate))
                 .CheckedWhen([this, value] { return ScriptRatingTicked(FPanel->Selected(), value); })));
     }
     QAction* rate0 = add(
-        "ScriptLibraryRate0", "Удалить оценку", "Удалить свою оценку выделенного сценария",
+        "ScriptLibraryRate0", Ui("Удалить оценку"), Ui("Удалить свою оценку выделенного сценария"),
         [this] { Rate(0); }, &S::Rate0);
-    QAction* hide =
-        actions.Add(TActionSpec(QStringLiteral("ScriptLibraryHide"), QStringLiteral("Скрыть сценарий"),
-                                [this] { Rate(-1); })
-                        .EnabledWhen(rule(&S::Rate))
-                        .CheckedWhen([this] { return ScriptRatingTicked(FPanel->Selected(), -1); }));
-    QAction* user =
-        actions.Add(TActionSpec(QStringLiteral("CatalogUser"), QStringLiteral("Данные пользователя..."),
-                                [this] { EditCatalogUser(Host()); }));
-    user->setStatusTip(QStringLiteral("Имя и e-mail, которые передаются online каталогам"));
+    QAction* hide = actions.Add(
+        TActionSpec(QStringLiteral("ScriptLibraryHide"), Ui("Скрыть сценарий"), [this] { Rate(-1); })
+            .EnabledWhen(rule(&S::Rate))
+            .CheckedWhen([this] { return ScriptRatingTicked(FPanel->Selected(), -1); }));
+    QAction* user = actions.Add(TActionSpec(QStringLiteral("CatalogUser"), Ui("Данные пользователя..."),
+                                            [this] { EditCatalogUser(Host()); }));
+    user->setStatusTip(Ui("Имя и e-mail, которые передаются online каталогам"));
 
     menus.AddSeparator(menus::Script);
     menus.Add(menus::Script, library);
@@ -187,8 +186,8 @@ void TScriptCatalogCommands::Refresh() {
     if (!FPanel->Shown()) return;
     const int filter = FPanel->Filter()->currentIndex();
     std::vector<TScriptInfo> entries;
-    TryCatalogRequest(Host(), "Загрузка online-каталога сценариев...",
-                      "Ошибка загрузки каталога online-сценариев!\r\r%s",
+    TryCatalogRequest(Host(), FromQ(Ui("Загрузка online-каталога сценариев...")),
+                      FromQ(Ui("Ошибка загрузки каталога online-сценариев!\r\r%s")),
                       [&](const TCatalogClient& client) { entries = TScriptCatalog(client).List(filter); });
     FPanel->SetEntries(std::move(entries), keep);
 }
@@ -197,30 +196,32 @@ void TScriptCatalogCommands::Download() {
     const TScriptInfo* entry = FPanel->Selected();
     if (!entry) return;
     const TScriptInfo info = *entry;
-    const char* failure = "Ошибка загрузки online-сценария!\r\r%s";
+    const std::string failure = FromQ(Ui("Ошибка загрузки online-сценария!\r\r%s"));
     std::string text;
     if (!TryCatalogRequest(
-            Host(), "Скачивание сценария из online-каталога...", failure,
+            Host(), FromQ(Ui("Скачивание сценария из online-каталога...")), failure,
             [&](const TCatalogClient& client) { text = TScriptCatalog(client).GetText(info.Id); }))
         return;
     std::vector<std::string> lines = ScriptTextLines(text);
     if (lines.empty()) return;
     TScenarioStore& store = Host().Engine().Scenario();
     const std::filesystem::path backup = ScriptBackupPath(store);
-    if (!Host().UserPort().AskYesNo("Подтверждение", ScriptDownloadQuestion(info, lines, backup), false))
+    if (!Host().UserPort().AskYesNo(FromQ(Ui("Подтверждение")), ScriptDownloadQuestion(info, lines, backup),
+                                    false))
         return;
     try {
         ReplaceWorkingScenario(store, std::move(lines), backup);
     } catch (const EQuintelaError& e) {
         Host().UserPort().ShowMessage(TMessageKind::Error,
-                                      std::string("Ошибка загрузки online-сценария!\r\r") + e.what());
+                                      FromQ(ToQ(failure).replace(QStringLiteral("%s"), ToQ(e.what()))));
     }
 }
 
 bool TScriptCatalogCommands::TitleIsFree(int32_t id, const std::string& title) {
     bool free = false;
     TryCatalogRequest(
-        Host(), "Проверка названия сценария...", "Ошибка проверки уникальности online-сценария!\r\r%s",
+        Host(), FromQ(Ui("Проверка названия сценария...")),
+        FromQ(Ui("Ошибка проверки уникальности online-сценария!\r\r%s")),
         [&](const TCatalogClient& client) { free = TScriptCatalog(client).TitleIsFree(id, title); });
     return free;
 }
@@ -239,7 +240,8 @@ void TScriptCatalogCommands::Publish(bool replace) {
     const std::string script = ScriptTextOf(Host().Engine().Scenario().Lines());
     int32_t id = 0;
     if (!TryCatalogRequest(
-            Host(), "Сохранение сценария в базе данных...", "Ошибка публикации online-сценария!\r\r%s",
+            Host(), FromQ(Ui("Сохранение сценария в базе данных...")),
+            FromQ(Ui("Ошибка публикации online-сценария!\r\r%s")),
             [&](const TCatalogClient& client) { id = TScriptCatalog(client).Publish(data, script); }))
         return;
     if (id <= 0) return;
@@ -254,14 +256,13 @@ void TScriptCatalogCommands::Delete() {
     const TScriptInfo* selected = FPanel->Selected();
     if (!selected) return;
     const TScriptInfo info = *selected;
-    if (!AskYesNo(Host().Window(), QStringLiteral("Подтверждение"),
-                  QStringLiteral("Вы действительно хотите удалить сценарий \"%1\"?").arg(ToQ(info.Title)),
-                  true))
+    if (!AskYesNo(Host().Window(), Ui("Подтверждение"),
+                  Ui("Вы действительно хотите удалить сценарий \"%1\"?").arg(ToQ(info.Title)), true))
         return;
     bool deleted = false;
     if (!TryCatalogRequest(
-            Host(), "Удаление сценария из базы данных...",
-            "Ошибка удаления online-сценария из базы данных!\r\r%s",
+            Host(), FromQ(Ui("Удаление сценария из базы данных...")),
+            FromQ(Ui("Ошибка удаления online-сценария из базы данных!\r\r%s")),
             [&](const TCatalogClient& client) { deleted = TScriptCatalog(client).Delete(info); }))
         return;
     if (deleted) FPanel->RemoveEntry(info.Id);
@@ -275,7 +276,8 @@ void TScriptCatalogCommands::Rate(int value) {
     std::string comment;
     if (value > 0 && !AskRatingComment(Host().Window(), comment)) return;
     if (TryCatalogRequest(
-            Host(), "Отправка оценки на сервер...", "Ошибка сохранения оценки online-сценария!\r\r%s",
+            Host(), FromQ(Ui("Отправка оценки на сервер...")),
+            FromQ(Ui("Ошибка сохранения оценки online-сценария!\r\r%s")),
             [&](const TCatalogClient& client) { TScriptCatalog(client).Rate(id, value, comment); }))
         Refresh();
 }
@@ -288,7 +290,8 @@ void TScriptCatalogCommands::ViewProperties() {
         ExecModal(dialog);
     } catch (const std::exception& e) {
         Host().UserPort().ShowMessage(
-            TMessageKind::Error, std::string("Ошибка просмотра свойств online-сценария!\r\r") + e.what());
+            TMessageKind::Error,
+            FromQ(Ui("Ошибка просмотра свойств online-сценария!\r\r%1").arg(ToQ(e.what()))));
     }
 }
 
@@ -298,7 +301,8 @@ void TScriptCatalogCommands::ViewRatings() {
     const int32_t id = selected->Id;
     std::vector<TScriptRating> ratings;
     if (!TryCatalogRequest(
-            Host(), "Загрузка списка оценок...", "Ошибка просмотра оценок online-сценария!\r\r%s",
+            Host(), FromQ(Ui("Загрузка списка оценок...")),
+            FromQ(Ui("Ошибка просмотра оценок online-сценария!\r\r%s")),
             [&](const TCatalogClient& client) { ratings = TScriptCatalog(client).Ratings(id); }))
         return;
     TScriptRatingsWindow window(Host().Window(), std::move(ratings));

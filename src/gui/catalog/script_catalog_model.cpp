@@ -2,6 +2,7 @@
 
 #include "catalog/catalog_cells.h"
 #include "catalog/catalog_images.h"
+#include "core/ui_texts.h"
 #include "support/qt_text.h"
 
 namespace quintela::gui {
@@ -13,7 +14,7 @@ std::vector<TListColumn> CatalogColumns(const std::vector<std::string>& captions
     std::vector<TListColumn> columns;
     for (size_t i = 0; i < captions.size(); ++i) {
         TListColumn column;
-        column.Caption = ToQ(captions[i]);
+        column.Caption = ToQ(Tx(captions[i].c_str()));
         if (i < widths.size()) column.Width = widths[i];
         columns.push_back(column);
     }

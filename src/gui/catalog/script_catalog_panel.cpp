@@ -8,7 +8,9 @@
 #include <algorithm>
 
 #include "catalog/script_catalog_model.h"
+#include "core/ui_texts.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 #include "support/virtual_list_view.h"
 
 namespace quintela::gui {
@@ -18,7 +20,7 @@ TScriptCatalogPanel::TScriptCatalogPanel(QWidget* parent) {
     FPanel->setObjectName(QStringLiteral("pnlOnlineScripts"));
     FFilter = new QComboBox(FPanel);
     FFilter->setObjectName(QStringLiteral("cbOnlineScriptsFilter"));
-    for (const std::string& name : ScriptCatalogFilterNames()) FFilter->addItem(ToQ(name));
+    for (const std::string& name : ScriptCatalogFilterNames()) FFilter->addItem(ToQ(Tx(name.c_str())));
     FModel = new TScriptCatalogModel(FEntries, FPanel);
     FList = new TVirtualListView(QStringLiteral("lvOnlineScripts"), FModel, false, FPanel);
     FList->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -26,7 +28,7 @@ TScriptCatalogPanel::TScriptCatalogPanel(QWidget* parent) {
     FContextMenu->setObjectName(QStringLiteral("pmOnlineScripts"));
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Online каталог сценариев:"), FPanel));
+    top->addWidget(new QLabel(Ui("Online каталог сценариев:"), FPanel));
     top->addWidget(FFilter, 1);
     auto* layout = new QVBoxLayout(FPanel);
     layout->setContentsMargins(0, 2, 0, 0);

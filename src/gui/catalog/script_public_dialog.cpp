@@ -16,6 +16,7 @@
 #include "settings/interface_languages.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 
 namespace quintela::gui {
 
@@ -38,7 +39,7 @@ TFormScrPublic::TFormScrPublic(QWidget* parent, const TScriptData& data, bool ed
                                std::function<bool(const std::string&)> titleIsFree)
     : QDialog(parent), FResult(data), FTitleIsFree(std::move(titleIsFree)) {
     setObjectName(QStringLiteral("FormScrPublic"));
-    setWindowTitle(QStringLiteral("Свойства сценария"));
+    setWindowTitle(Ui("Свойства сценария"));
     FTitle = new QLineEdit(ToQ(data.Title), this);
     FTitle->setObjectName(QStringLiteral("edTitle"));
     FTitle->setMaxLength(MaxScriptTitleLength);
@@ -51,30 +52,29 @@ TFormScrPublic::TFormScrPublic(QWidget* parent, const TScriptData& data, bool ed
         FLanguage->addItem(ToQ(LanguageName(language)), language);
         if (language == data.Language) FLanguage->setCurrentIndex(FLanguage->count() - 1);
     }
-    FThisProgram =
-        new QRadioButton(QStringLiteral("Только в \"%1\"").arg(QStringLiteral("Quintela_5r50")), this);
+    FThisProgram = new QRadioButton(Ui("Только в \"%1\"").arg(QStringLiteral("Quintela_5r50")), this);
     FThisProgram->setObjectName(QStringLiteral("rbThisProgram"));
-    FUniversal = new QRadioButton(QStringLiteral("В любом приложении Vorpan"), this);
+    FUniversal = new QRadioButton(Ui("В любом приложении Vorpan"), this);
     FUniversal->setObjectName(QStringLiteral("rbUniversal"));
-    FPublic = new QRadioButton(QStringLiteral("Сценарий виден всем пользователям"), this);
+    FPublic = new QRadioButton(Ui("Сценарий виден всем пользователям"), this);
     FPublic->setObjectName(QStringLiteral("rbPublic"));
-    FPrivate = new QRadioButton(QStringLiteral("Сценарий виден только мне"), this);
+    FPrivate = new QRadioButton(Ui("Сценарий виден только мне"), this);
     FPrivate->setObjectName(QStringLiteral("rbPrivate"));
     FDescription = new QPlainTextEdit(ToQ(data.Description), this);
     FDescription->setObjectName(QStringLiteral("edDescription"));
     FDescription->setMinimumHeight(90);
-    FSend = new QPushButton(QStringLiteral("Отправить"), this);
+    FSend = new QPushButton(Ui("Отправить"), this);
     FSend->setObjectName(QStringLiteral("btnSend"));
-    FClose = new QPushButton(QStringLiteral("Закрыть"), this);
+    FClose = new QPushButton(Ui("Закрыть"), this);
     FClose->setObjectName(QStringLiteral("btnClose"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Название:"), FTitle);
-    form->addRow(QStringLiteral("Автор:"), FAuthor);
-    form->addRow(QStringLiteral("Язык:"), FLanguage);
+    form->addRow(Ui("Название:"), FTitle);
+    form->addRow(Ui("Автор:"), FAuthor);
+    form->addRow(Ui("Язык:"), FLanguage);
     auto* choices = new QHBoxLayout;
-    choices->addWidget(ChoiceBox(this, QStringLiteral("Применяемость"), FThisProgram, FUniversal));
-    choices->addWidget(ChoiceBox(this, QStringLiteral("Доступность"), FPublic, FPrivate));
+    choices->addWidget(ChoiceBox(this, Ui("Применяемость"), FThisProgram, FUniversal));
+    choices->addWidget(ChoiceBox(this, Ui("Доступность"), FPublic, FPrivate));
     // Checked only once each pair has its own group: side by side they would exclude each other.
     (data.Universal ? FUniversal : FThisProgram)->setChecked(true);
     (data.Public ? FPublic : FPrivate)->setChecked(true);
@@ -85,7 +85,7 @@ TFormScrPublic::TFormScrPublic(QWidget* parent, const TScriptData& data, bool ed
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(choices);
-    layout->addWidget(new QLabel(QStringLiteral("Описание:"), this));
+    layout->addWidget(new QLabel(Ui("Описание:"), this));
     layout->addWidget(FDescription, 1);
     layout->addLayout(buttons);
     resize(520, 420);

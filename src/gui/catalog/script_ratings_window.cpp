@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "catalog/script_catalog_model.h"
+#include "support/ui_text.h"
 #include "support/virtual_list_view.h"
 
 namespace quintela::gui {
@@ -12,12 +13,12 @@ namespace quintela::gui {
 TScriptRatingsWindow::TScriptRatingsWindow(QWidget* parent, std::vector<TScriptRating> ratings)
     : QDialog(parent), FRatings(std::move(ratings)) {
     setObjectName(QStringLiteral("FormScrRates"));
-    setWindowTitle(QStringLiteral("Оценки пользователей"));
+    setWindowTitle(Ui("Оценки пользователей"));
     auto* model = new TScriptRatingsModel(FRatings, this);
     FList = new TVirtualListView(QStringLiteral("lvRates"), model, false, this);
     model->Refresh(true);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(Ui("Закрыть"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("btnClose"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

@@ -12,6 +12,7 @@
 #include "app/engine.h"
 #include "app/main_menus.h"
 #include "core/errors.h"
+#include "core/ui_texts.h"
 #include "scenario/filter_dialog.h"
 #include "scenario/other_page_values.h"
 #include "scenario/scenario_commands.h"
@@ -25,6 +26,7 @@
 #include "support/dialogs.h"
 #include "support/file_operations.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 #include "support/virtual_list_view.h"
 
 namespace quintela::gui {
@@ -33,7 +35,7 @@ namespace {
 
 // "Description|*.ext|..." as Qt's "Description;;...".
 QString QtFileFilter(const char* filter) {
-    const QStringList parts = QString::fromUtf8(filter).split(QChar('|'));
+    const QStringList parts = ToQ(Tx(filter)).split(QChar('|'));
     QStringList descriptions;
     for (int i = 0; i < parts.size(); i += 2) descriptions << parts[i];
     return descriptions.join(QStringLiteral(";;"));
@@ -42,7 +44,7 @@ QString QtFileFilter(const char* filter) {
 }  // namespace
 
 TScenarioPage::TScenarioPage(TPageHost& host)
-    : TMainPage(host, TPageSide::Right, QStringLiteral("tsScript"), QStringLiteral("Сценарий")),
+    : TMainPage(host, TPageSide::Right, QStringLiteral("tsScript"), Ui("Сценарий")),
       FMethods(std::make_unique<TStatListMethods>(host.Engine().Stats())) {
     QWidget* page = Widget();
     FModel = new TScriptListModel(Store(), *FMethods, page);
@@ -132,53 +134,50 @@ void TScenarioPage::CreateActions() {
     // The editing commands act on this page's list: their keys hold only while the focus is
     // inside the page (Ctrl+Del is also the combinations page's). The file keys hold in the
     // whole window.
-    const auto add = [&](const char* name, const char* caption, std::function<void()> execute,
+    const auto add = [&](const char* name, const QString& caption, std::function<void()> execute,
                          bool TScriptCommandStates::*command, QKeySequence shortcut = {},
                          bool wholeWindow = false) {
-        return actions.Add(
-            TActionSpec(QString::fromLatin1(name), QString::fromUtf8(caption), std::move(execute))
-                .EnabledWhen(state(command))
-                .WithShortcut(shortcut)
-                .OnPage(wholeWindow ? nullptr : Widget()));
+        return actions.Add(TActionSpec(QString::fromLatin1(name), caption, std::move(execute))
+                               .EnabledWhen(state(command))
+                               .WithShortcut(shortcut)
+                               .OnPage(wholeWindow ? nullptr : Widget()));
     };
     using S = TScriptCommandStates;
     QAction* open = add(
-        "ScriptOpen", "Открыть", [this] { OpenFile(false); }, &S::Open, Qt::CTRL | Qt::Key_J, true);
+        "ScriptOpen", Ui("Открыть"), [this] { OpenFile(false); }, &S::Open, Qt::CTRL | Qt::Key_J, true);
     QAction* save = add(
-        "ScriptSave", "Сохранить", [this] { SaveFile(); }, &S::Save, Qt::CTRL | Qt::Key_I, true);
+        "ScriptSave", Ui("Сохранить"), [this] { SaveFile(); }, &S::Save, Qt::CTRL | Qt::Key_I, true);
     QAction* load = add(
-        "ScriptLoad", "Добавить сценарий", [this] { OpenFile(true); }, &S::Load, {}, true);
+        "ScriptLoad", Ui("Добавить сценарий"), [this] { OpenFile(true); }, &S::Load, {}, true);
     QAction* addLine = add(
-        "ScriptAdd", "Добавить фильтры", [this] { AddLine(false); }, &S::Add, Qt::CTRL | Qt::Key_Insert);
+        "ScriptAdd", Ui("Добавить фильтры"), [this] { AddLine(false); }, &S::Add, Qt::CTRL | Qt::Key_Insert);
     QAction* empty = add(
-        "ScriptEmpty", "Добавить разделитель", [this] { AddSeparator(); }, &S::Empty,
+        "ScriptEmpty", Ui("Добавить разделитель"), [this] { AddSeparator(); }, &S::Empty,
         Qt::CTRL | Qt::ALT | Qt::Key_Insert);
     QAction* clone = add(
-        "ScriptClone", "Клонировать", [this] { AddLine(true); }, &S::Clone, Qt::CTRL | Qt::Key_K);
+        "ScriptClone", Ui("Клонировать"), [this] { AddLine(true); }, &S::Clone, Qt::CTRL | Qt::Key_K);
     QAction* edit = add(
-        "ScriptEdit", "Изменить", [this] { EditLine(); }, &S::Edit, Qt::CTRL | Qt::Key_Enter);
+        "ScriptEdit", Ui("Изменить"), [this] { EditLine(); }, &S::Edit, Qt::CTRL | Qt::Key_Enter);
     // Both Enter keys; the menu shows the first.
     edit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Enter), QKeySequence(Qt::CTRL | Qt::Key_Return)});
     QAction* del = add(
-        "ScriptDel", "Удалить", [this] { DeleteLines(); }, &S::Del, Qt::CTRL | Qt::Key_Delete);
+        "ScriptDel", Ui("Удалить"), [this] { DeleteLines(); }, &S::Del, Qt::CTRL | Qt::Key_Delete);
     QAction* clear = add(
-        "ScriptClr", "Удалить все", [this] { ClearLines(); }, &S::Clr);
+        "ScriptClr", Ui("Удалить все"), [this] { ClearLines(); }, &S::Clr);
     QAction* up = add(
-        "ScriptUp", "Переместить вверх", [this] { MoveLine(true); }, &S::Up, Qt::CTRL | Qt::Key_Up);
+        "ScriptUp", Ui("Переместить вверх"), [this] { MoveLine(true); }, &S::Up, Qt::CTRL | Qt::Key_Up);
     QAction* down = add(
-        "ScriptDown", "Переместить вниз", [this] { MoveLine(false); }, &S::Down, Qt::CTRL | Qt::Key_Down);
+        "ScriptDown", Ui("Переместить вниз"), [this] { MoveLine(false); }, &S::Down, Qt::CTRL | Qt::Key_Down);
 
-    QAction* logToggle = actions.Add(
-        TActionSpec(QStringLiteral("LogToggle"), QStringLiteral("Журнал выполнения сценария"), [this] {
-            ToggleLog();
-        }).CheckedWhen([this] { return Host().Engine().ScriptLog().Enabled(); }));
-    logToggle->setStatusTip(
-        QStringLiteral("Создание подробного журнала выполнения сценария для анализа его работы"));
+    QAction* logToggle =
+        actions.Add(TActionSpec(QStringLiteral("LogToggle"), Ui("Журнал выполнения сценария"), [this] {
+                        ToggleLog();
+                    }).CheckedWhen([this] { return Host().Engine().ScriptLog().Enabled(); }));
+    logToggle->setStatusTip(Ui("Создание подробного журнала выполнения сценария для анализа его работы"));
     logToggle->setToolTip(logToggle->statusTip());
-    QAction* logsDelete = actions.Add(TActionSpec(QStringLiteral("LogsDelete"),
-                                                  QStringLiteral("Удалить журналы выполнения сценариев"),
-                                                  [this] { DeleteLogs(); }));
-    logsDelete->setStatusTip(QStringLiteral("Удалить файлы журналов выполнения сценария"));
+    QAction* logsDelete = actions.Add(TActionSpec(
+        QStringLiteral("LogsDelete"), Ui("Удалить журналы выполнения сценариев"), [this] { DeleteLogs(); }));
+    logsDelete->setStatusTip(Ui("Удалить файлы журналов выполнения сценария"));
     logsDelete->setToolTip(logsDelete->statusTip());
 
     const std::vector<std::vector<QAction*>> groups = {
@@ -249,7 +248,7 @@ void TScenarioPage::ShowError(const std::exception& e) {
 // ---- files ---------------------------------------------------------------------------------
 
 void TScenarioPage::OpenFile(bool merge) {
-    const QString title = merge ? QStringLiteral("Добавить сценарий") : QStringLiteral("Открыть сценарий");
+    const QString title = merge ? Ui("Добавить сценарий") : Ui("Открыть сценарий");
     const QString file = AskOpenFileName(Host().Window(), title, QtFileFilter(ScriptFileFilter));
     if (file.isEmpty()) return;
     quintela::TScriptPage page = EnginePage();
@@ -259,7 +258,7 @@ void TScenarioPage::OpenFile(bool merge) {
 
 void TScenarioPage::SaveFile() {
     const QString file =
-        AskSaveFileName(Host().Window(), QStringLiteral("Сохранить сценарий"), QtFileFilter(ScriptFileFilter),
+        AskSaveFileName(Host().Window(), Ui("Сохранить сценарий"), QtFileFilter(ScriptFileFilter),
                         QString::fromLatin1(ScriptFileExtension));
     if (file.isEmpty()) return;
     quintela::TScriptPage page = EnginePage();
@@ -299,13 +298,13 @@ void TScenarioPage::AddLine(bool fromSelected) {
         if (row < 0 || row >= Store().Count()) return;
         source = Store().Line(row);
     }
-    if (const auto line = RunLineDialog(ToQ(NewLineCaption), source)) AppendAndSelect(*line);
+    if (const auto line = RunLineDialog(ToQ(Tx(NewLineCaption)), source)) AppendAndSelect(*line);
 }
 
 void TScenarioPage::EditLine() {
     const int row = FList->SelectedRow();
     if (row < 0 || row >= Store().Count()) return;
-    const auto line = RunLineDialog(ToQ(EditLineCaption), Store().Line(row));
+    const auto line = RunLineDialog(ToQ(Tx(EditLineCaption)), Store().Line(row));
     if (!line) return;
     try {
         Store().Replace(row, *line);

@@ -2,6 +2,7 @@
 
 #include "catalog/catalog_cells.h"
 #include "catalog/catalog_images.h"
+#include "core/ui_texts.h"
 #include "support/qt_text.h"
 
 namespace quintela::gui {
@@ -14,7 +15,7 @@ std::vector<TListColumn> SystemListColumns() {
     const std::vector<std::string>& captions = SystemCatalogColumns();
     for (size_t i = 0; i < captions.size(); ++i) {
         TListColumn column;
-        column.Caption = ToQ(captions[i]);
+        column.Caption = ToQ(Tx(captions[i].c_str()));
         column.Width = i < std::size(Widths) ? Widths[i] : 80;
         if (i >= 2 && i <= 4) column.Align = Qt::AlignCenter;
         columns.push_back(column);

@@ -17,6 +17,7 @@
 #include "support/delete_question.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
+#include "support/ui_text.h"
 #include "support/virtual_list_view.h"
 #include "systems/system_dialog.h"
 #include "systems/system_folder.h"
@@ -35,7 +36,7 @@ QString Quoted(const std::string& text) { return QStringLiteral("\"") + ToQ(text
 }  // namespace
 
 TSystemsPage::TSystemsPage(TPageHost& host)
-    : TMainPage(host, TPageSide::Right, QStringLiteral("tsSystems"), QStringLiteral("Системы")) {
+    : TMainPage(host, TPageSide::Right, QStringLiteral("tsSystems"), Ui("Системы")) {
     QWidget* page = Widget();
     FModel = new TSystemsListModel(
         FRows, [this] { return FUserMail; }, page);
@@ -102,49 +103,51 @@ void TSystemsPage::CreateActions() {
     const auto hasRow = [this] { return SelectedSystem() != nullptr; };
 
     QAction* on = actions.Add(
-        TActionSpec("SystemsOn", "Системная игра", [this] { TogglePage(); }).CheckedWhen(visible));
-    on->setStatusTip(QStringLiteral("Скрыть / показать вкладку \"Системы\" и команды системной игры"));
-    QAction* add = actions.Add(TActionSpec("SystemsNew", "Новая система...", [this] { NewSystem(); })
+        TActionSpec("SystemsOn", Ui("Системная игра"), [this] { TogglePage(); }).CheckedWhen(visible));
+    on->setStatusTip(Ui("Скрыть / показать вкладку \"Системы\" и команды системной игры"));
+    QAction* add = actions.Add(TActionSpec("SystemsNew", Ui("Новая система..."), [this] { NewSystem(); })
                                    .EnabledWhen(visible)
                                    .OnPage(Widget())
                                    .WithShortcut(QKeySequence(Qt::Key_Insert)));
-    add->setStatusTip(QStringLiteral("Создать новую систему и сохранить её на компьютере"));
-    QAction* prop = actions.Add(TActionSpec("SystemsLocalProp", "Свойства системы", [this] {
+    add->setStatusTip(Ui("Создать новую систему и сохранить её на компьютере"));
+    QAction* prop = actions.Add(TActionSpec("SystemsLocalProp", Ui("Свойства системы"), [this] {
                                     ShowProperties();
                                 }).EnabledWhen(hasRow));
-    prop->setStatusTip(QStringLiteral("Показать выделенную систему"));
-    QAction* del = actions.Add(TActionSpec("SystemsLocalDel", "Удалить систему", [this] { DeleteSystem(); })
-                                   .EnabledWhen(hasRow)
-                                   .OnPage(Widget())
-                                   .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete)));
-    del->setStatusTip(QStringLiteral("Удалить выделенную систему с компьютера"));
+    prop->setStatusTip(Ui("Показать выделенную систему"));
+    QAction* del =
+        actions.Add(TActionSpec("SystemsLocalDel", Ui("Удалить систему"), [this] { DeleteSystem(); })
+                        .EnabledWhen(hasRow)
+                        .OnPage(Widget())
+                        .WithShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete)));
+    del->setStatusTip(Ui("Удалить выделенную систему с компьютера"));
 
     const auto states = [this] {
         return SystemsCatalogCommandStates(SelectedRows(), FocusedRow(), FUserMail);
     };
-    const auto catalog = [&](const char* name, const char* caption, const char* hint,
+    const auto catalog = [&](const char* name, const QString& caption, const QString& hint,
                              std::function<void()> execute, std::function<bool()> rule) {
-        QAction* action =
-            actions.Add(TActionSpec(QString::fromLatin1(name), QString::fromUtf8(caption), std::move(execute))
-                            .EnabledWhen([visible, rule] { return visible() && rule(); }));
-        action->setStatusTip(QString::fromUtf8(hint));
+        QAction* action = actions.Add(
+            TActionSpec(QString::fromLatin1(name), caption, std::move(execute)).EnabledWhen([visible, rule] {
+                return visible() && rule();
+            }));
+        action->setStatusTip(hint);
         action->setToolTip(action->statusTip());
         return action;
     };
     QAction* refresh = catalog(
-        "SystemsRefresh", "Обновить", "Загрузить список систем online каталога", [this] { RefreshCatalog(); },
-        [] { return true; });
+        "SystemsRefresh", Ui("Обновить"), Ui("Загрузить список систем online каталога"),
+        [this] { RefreshCatalog(); }, [] { return true; });
     QAction* download = catalog(
-        "SystemsDownload", "Загрузить", "Загрузить выделенные системы каталога на компьютер",
+        "SystemsDownload", Ui("Загрузить"), Ui("Загрузить выделенные системы каталога на компьютер"),
         [this] { DownloadSelected(); }, [states] { return states().Download; });
     QAction* catalogAdd = catalog(
-        "SystemsAdd", "Добавить в каталог...", "Добавить новую систему в online каталог",
+        "SystemsAdd", Ui("Добавить в каталог..."), Ui("Добавить новую систему в online каталог"),
         [this] { AddToCatalog(); }, [] { return true; });
     QAction* catalogProp = catalog(
-        "SystemsProp", "Свойства...", "Свойства выделенной системы", [this] { CatalogProperties(); },
+        "SystemsProp", Ui("Свойства..."), Ui("Свойства выделенной системы"), [this] { CatalogProperties(); },
         [states] { return states().Prop; });
     QAction* catalogDel = catalog(
-        "SystemsDel", "Удалить из каталога", "Удалить свою систему из online каталога",
+        "SystemsDel", Ui("Удалить из каталога"), Ui("Удалить свою систему из online каталога"),
         [this] { DeleteFromCatalog(); }, [states] { return states().Del; });
 
     menus.Add(menus::Systems, on);
@@ -198,7 +201,7 @@ void TSystemsPage::TogglePage() {
 void TSystemsPage::Reload(const std::string& select, int32_t selectId) {
     {
         TEngine& engine = Host().Engine();
-        TBusyScope busy(engine.Busy(), engine.Port(), "Загрузка списка систем...");
+        TBusyScope busy(engine.Busy(), engine.Port(), FromQ(Ui("Загрузка списка систем...")));
         FSystems = TabVisible() ? ListLocalSystems(Folder()) : std::vector<TLocalSystem>{};
     }
     FRows = TabVisible() ? MergeSystemRows(FCatalog, FSystems) : std::vector<TSystemRow>{};
@@ -227,18 +230,16 @@ void TSystemsPage::NewSystem() {
         const std::string name = LocalSystemFileName(system);
         std::error_code error;
         if (std::filesystem::exists(Folder() / name, error) &&
-            !AskYesNo(Host().Window(), QStringLiteral("Подтверждение"),
-                      QStringLiteral("Система %1 уже есть на компьютере. Заменить её?").arg(Quoted(name)),
-                      false))
+            !AskYesNo(Host().Window(), Ui("Подтверждение"),
+                      Ui("Система %1 уже есть на компьютере. Заменить её?").arg(Quoted(name)), false))
             continue;
         try {
             TEngine& engine = Host().Engine();
             TBusyScope busy(engine.Busy(), engine.Port(),
-                            "Сохранение " + FromQ(Quoted(system.Title)) + "...");
+                            FromQ(Ui("Сохранение %1...").arg(Quoted(system.Title))));
             SaveLocalSystem(Folder(), system);
         } catch (const EQuintelaError& e) {
-            ShowErrorBox(Host().Window(),
-                         QStringLiteral("Ошибка сохранения системы!\n\n") + MessageText(e.what()));
+            ShowErrorBox(Host().Window(), Ui("Ошибка сохранения системы!\n\n") + MessageText(e.what()));
             continue;
         }
         Reload(name);
@@ -253,7 +254,7 @@ void TSystemsPage::ShowProperties() {
         TSystemDialog dialog(Host().Window(), ReadLocalSystem(Folder(), *system), false);
         ExecModal(dialog);
     } catch (const EQuintelaError& e) {
-        ShowErrorBox(Host().Window(), QStringLiteral("Ошибка загрузки системы!\n\n") + MessageText(e.what()));
+        ShowErrorBox(Host().Window(), Ui("Ошибка загрузки системы!\n\n") + MessageText(e.what()));
     }
 }
 
@@ -263,10 +264,10 @@ void TSystemsPage::DeleteSystem() {
     const std::string name = system->FileName;
     try {
         TEngine& engine = Host().Engine();
-        TBusyScope busy(engine.Busy(), engine.Port(), "Удаление " + FromQ(Quoted(name)) + "...");
+        TBusyScope busy(engine.Busy(), engine.Port(), FromQ(Ui("Удаление %1...").arg(Quoted(name))));
         DeleteLocalSystem(Folder(), name);
     } catch (const EQuintelaError& e) {
-        ShowErrorBox(Host().Window(), QStringLiteral("Ошибка удаления системы!\n\n") + MessageText(e.what()));
+        ShowErrorBox(Host().Window(), Ui("Ошибка удаления системы!\n\n") + MessageText(e.what()));
     }
     Reload();
 }
@@ -287,7 +288,8 @@ void TSystemsPage::RefreshCatalog() {
         FUserMail.clear();  // an unreadable settings file: nothing counts as own
     }
     std::vector<TSystemInfo> entries;
-    TryCatalogRequest(Host(), "Загрузка списка систем...", "Ошибка загрузки списка систем!\r\r%s",
+    TryCatalogRequest(Host(), FromQ(Ui("Загрузка списка систем...")),
+                      FromQ(Ui("Ошибка загрузки списка систем!\r\r%s")),
                       [&entries](const TCatalogClient& client) { entries = TSystemCatalog(client).List(); });
     FCatalog = std::move(entries);
     // A loaded system whose file time is not the entry's time was changed in the catalog.
@@ -299,8 +301,8 @@ void TSystemsPage::RefreshCatalog() {
 bool TSystemsPage::Download(const TSystemInfo& info) {
     const std::filesystem::path folder = Folder();
     return TryCatalogRequest(
-        Host(), "Загрузка " + FromQ(Quoted(info.Title)) + "...",
-        "Ошибка загрузки системы #" + std::to_string(info.Id) + "!\r\r%s",
+        Host(), FromQ(Ui("Загрузка %1...").arg(Quoted(info.Title))),
+        FromQ(Ui("Ошибка загрузки системы #%1!\r\r%s").arg(info.Id)),
         [&](const TCatalogClient& client) { DownloadSystem(TSystemCatalog(client), info, folder); });
 }
 
@@ -328,9 +330,10 @@ void TSystemsPage::AddToCatalog() {
         system = dialog.Result();
         system.Id = 0;
         int32_t id = -1;
-        const bool stored = TryCatalogRequest(
-            Host(), "Сохранение " + FromQ(Quoted(system.Title)) + "...", "Ошибка добавления системы!\r\r%s",
-            [&](const TCatalogClient& client) { id = TSystemCatalog(client).Put(system); });
+        const bool stored =
+            TryCatalogRequest(Host(), FromQ(Ui("Сохранение %1...").arg(Quoted(system.Title))),
+                              FromQ(Ui("Ошибка добавления системы!\r\r%s")),
+                              [&](const TCatalogClient& client) { id = TSystemCatalog(client).Put(system); });
         if (!stored) continue;  // what was typed comes back in the dialog
         if (id < 0) return;
         system.Id = id;
@@ -350,8 +353,8 @@ void TSystemsPage::CatalogProperties() {
         return;
     }
     TSystemData system = focused->Info;
-    if (!TryCatalogRequest(Host(), "Загрузка " + FromQ(Quoted(system.Title)) + "...",
-                           "Ошибка изменения системы!\r\r%s", [&](const TCatalogClient& client) {
+    if (!TryCatalogRequest(Host(), FromQ(Ui("Загрузка %1...").arg(Quoted(system.Title))),
+                           FromQ(Ui("Ошибка изменения системы!\r\r%s")), [&](const TCatalogClient& client) {
                                system.ListText = TSystemCatalog(client).GetCombinations(system.Id);
                            }))
         return;
@@ -362,8 +365,8 @@ void TSystemsPage::CatalogProperties() {
     changed.Id = system.Id;
     changed.AuthorMail = system.AuthorMail;
     int32_t id = -1;
-    if (!TryCatalogRequest(Host(), "Сохранение " + FromQ(Quoted(changed.Title)) + "...",
-                           "Ошибка изменения системы!\r\r%s",
+    if (!TryCatalogRequest(Host(), FromQ(Ui("Сохранение %1...").arg(Quoted(changed.Title))),
+                           FromQ(Ui("Ошибка изменения системы!\r\r%s")),
                            [&](const TCatalogClient& client) { id = TSystemCatalog(client).Put(changed); }))
         return;
     if (id < 0) return;
@@ -379,25 +382,25 @@ void TSystemsPage::DeleteFromCatalog() {
     const TSystemRow* focused = FocusedRow();
     if (!focused || !focused->InCatalog) return;
     if (!IsOwnSystemRow(*focused, FUserMail)) {
-        ShowErrorBox(Host().Window(), QStringLiteral("Вы можете удалять только свои системы!"));
+        ShowErrorBox(Host().Window(), Ui("Вы можете удалять только свои системы!"));
         return;
     }
     const TSystemRow row = *focused;
-    if (!AskConfirmation(
-            Host().Window(),
-            QStringLiteral("Вы действительно хотите удалить систему %1?").arg(Quoted(row.Info.Title))))
+    if (!AskConfirmation(Host().Window(),
+                         Ui("Вы действительно хотите удалить систему %1?").arg(Quoted(row.Info.Title))))
         return;
     bool deleted = false;
-    if (!TryCatalogRequest(
-            Host(), "Удаление " + FromQ(Quoted(row.Info.Title)) + "...", "Ошибка удаления системы!\r\r%s",
-            [&](const TCatalogClient& client) { deleted = TSystemCatalog(client).Delete(row.Info); }))
+    if (!TryCatalogRequest(Host(), FromQ(Ui("Удаление %1...").arg(Quoted(row.Info.Title))),
+                           FromQ(Ui("Ошибка удаления системы!\r\r%s")), [&](const TCatalogClient& client) {
+                               deleted = TSystemCatalog(client).Delete(row.Info);
+                           }))
         return;
     if (!deleted) return;
     std::erase_if(FCatalog, [&row](const TSystemInfo& entry) { return entry.Id == row.Info.Id; });
     try {
         if (!row.FileName.empty()) DeleteLocalSystem(Folder(), row.FileName);
     } catch (const EQuintelaError& e) {
-        ShowErrorBox(Host().Window(), QStringLiteral("Ошибка удаления системы!\n\n") + MessageText(e.what()));
+        ShowErrorBox(Host().Window(), Ui("Ошибка удаления системы!\n\n") + MessageText(e.what()));
     }
     Reload();
 }
