@@ -12,6 +12,7 @@
 #include "combs/comb_file.h"
 #include "combs/generate_settings.h"
 #include "combs/qt_file_filter.h"
+#include "core/ui_texts.h"
 #include "support/dialogs.h"
 #include "support/qt_text.h"
 #include "support/ui_text.h"
@@ -24,7 +25,7 @@ TGenerateDialog::TGenerateDialog(QWidget* parent, int mode, const std::string& p
 
     FMode = new QComboBox(this);
     FMode->setObjectName(QStringLiteral("cbMode"));
-    for (const char* caption : GenerateModeCaptions) FMode->addItem(ToQ(caption));
+    for (const char* caption : GenerateModeCaptions) FMode->addItem(ToQ(Tx(caption)));
     FMode->setCurrentIndex(mode >= 0 && mode < FMode->count() ? mode : 0);
 
     FParameter = new QLineEdit(ToQ(parameter), this);

@@ -4,6 +4,7 @@
 #include <QStyle>
 
 #include "combs/comb_store.h"
+#include "core/ui_texts.h"
 #include "support/qt_text.h"
 
 namespace quintela::gui {
@@ -12,9 +13,9 @@ namespace {
 
 // The counts are always shown whole; the values take what the name and the count leave.
 std::vector<TListColumn> HistoryColumns() {
-    return {{ToQ(HistoryNameCaption), 200},
-            {ToQ(HistoryValuesCaption), 120, Qt::AlignLeft | Qt::AlignVCenter, TColumnFit::Rest},
-            {ToQ(HistoryCountCaption), 90, Qt::AlignRight | Qt::AlignVCenter, TColumnFit::Contents}};
+    return {{ToQ(Tx(HistoryNameCaption)), 200},
+            {ToQ(Tx(HistoryValuesCaption)), 120, Qt::AlignLeft | Qt::AlignVCenter, TColumnFit::Rest},
+            {ToQ(Tx(HistoryCountCaption)), 90, Qt::AlignRight | Qt::AlignVCenter, TColumnFit::Contents}};
 }
 
 QIcon StandardIcon(QStyle::StandardPixmap pixmap) { return QApplication::style()->standardIcon(pixmap); }

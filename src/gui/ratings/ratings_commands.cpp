@@ -10,6 +10,7 @@
 #include "app/main_menus.h"
 #include "app/ratings_to_script.h"
 #include "core/errors.h"
+#include "core/ui_texts.h"
 #include "export/spreadsheet_export.h"
 #include "graphs/form_graph.h"
 #include "ratings/ratings_page.h"
@@ -120,7 +121,7 @@ void TRatingsCommands::AddGraphs() {
         command.EnabledWhen(c.Enabled).UsableWhileBusy();
         if (!c.Shortcut.isEmpty()) command.WithShortcut(c.Shortcut).OnPage(FPage.Widget());
         QAction* action = actions.Add(std::move(command));
-        action->setStatusTip(QString::fromUtf8(c.Hint));
+        action->setStatusTip(ToQ(Tx(c.Hint)));
         AddAction(action);
     }
     QObject::connect(FPage.List(), &TVirtualListView::RowActivated, FPage.List(),
@@ -167,7 +168,7 @@ void TRatingsCommands::ShowGraph(const char* caption, const std::function<TGraph
         return;
     }
     TFormGraph form(Host().Window(), &Host().Engine().Layout());
-    form.setWindowTitle(QString::fromUtf8(caption));
+    form.setWindowTitle(ToQ(Tx(caption)));
     form.SetModel(std::move(model));
     form.ShowModal();
 }

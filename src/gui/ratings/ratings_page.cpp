@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine.h"
+#include "core/ui_texts.h"
 #include "ratings/ratings_list_model.h"
 #include "stakes/ratings.h"
 #include "support/action_registry.h"
@@ -107,7 +108,8 @@ void TRatingsPage::SortByHeader(int column) {
 
 void TRatingsPage::RunRefreshCommand() {
     TRatings& ratings = Ratings();
-    if (!ratings.Empty() && !AskConfirmation(Host().Window(), MessageText(RatingsRefreshQuestion))) return;
+    if (!ratings.Empty() && !AskConfirmation(Host().Window(), MessageText(Tx(RatingsRefreshQuestion))))
+        return;
     ratings.Refresh(Host().Engine().Stakes());
 }
 

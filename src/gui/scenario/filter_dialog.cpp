@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/ui_texts.h"
 #include "scenario/filter_form_accept.h"
 #include "scenario/key_char_filter.h"
 #include "scenario/script_codes.h"
@@ -73,7 +74,7 @@ TFormFilter::TFormFilter(QWidget* parent, const TStatList& stats, TStatsPageChoi
                          const std::string& filterText)
     : QDialog(parent), FStats(stats), FMethodList(stats.MethodList(false)) {
     setObjectName(QStringLiteral("FormFilter"));
-    setWindowTitle(ToQ(FilterFormCaption));
+    setWindowTitle(ToQ(Tx(FilterFormCaption)));
     BuildControls();
 
     const TFilterItem item = TextToFilterItem(filterText, TStatListMethods(stats));
@@ -103,15 +104,14 @@ void TFormFilter::BuildControls() {
     FDrawsLen = MakeValueListEdit(methodGroup, "edDrawsLen");
     AddLabelled(methodGrid, 3, 0, Ui("Количество тиражей:"), FDrawsLen);
     FSortOrder = MakeCombo(methodGroup, "cbDrawsSortOrder");
-    FillCombo(FSortOrder, StatsViewColumnCount,
-              [](int i) { return std::string(StatsViewColumns[static_cast<size_t>(i)].Caption); });
+    FillCombo(FSortOrder, StatsViewColumnCount, StatsViewColumnCaption);
     FSortOrder->setMaxVisibleItems(StatsViewColumnCount);
     AddLabelled(methodGrid, 3, 1, Ui("Сортировать по столбцу:"), FSortOrder);
     FDirection = MakeCombo(methodGroup, "cbDirection");
-    for (const char* caption : DirectionCaptions) FDirection->addItem(QString::fromUtf8(caption));
+    for (const char* caption : DirectionCaptions) FDirection->addItem(ToQ(Tx(caption)));
     AddLabelled(methodGrid, 5, 0, Ui("Направление:"), FDirection);
     FFilterMode = MakeCombo(methodGroup, "cbFilterMode");
-    for (const char* caption : FilterModeCaptions) FFilterMode->addItem(QString::fromUtf8(caption));
+    for (const char* caption : FilterModeCaptions) FFilterMode->addItem(ToQ(Tx(caption)));
     AddLabelled(methodGrid, 5, 1, Ui("Режим фильтра:"), FFilterMode);
     FMultiSelect = MakeCheck(methodGroup, "cbMultiSelect",
                              Ui("Использовать режим одновременного выделения нескольких значений в списке"));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/ui_texts.h"
 #include "stakes/stake_grid_cells.h"
 #include "stakes/stakes_file.h"
 #include "support/qt_text.h"
@@ -19,7 +20,7 @@ std::vector<TListColumn> GridColumns() {
         const Qt::Alignment side = c.Align == TCellAlign::Right  ? Qt::AlignRight
                                    : c.Align == TCellAlign::Left ? Qt::AlignLeft
                                                                  : Qt::AlignHCenter;
-        columns.push_back({ToQ(c.Caption), c.Width, side | Qt::AlignVCenter});
+        columns.push_back({ToQ(Tx(c.Caption)), c.Width, side | Qt::AlignVCenter});
     }
     return columns;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ui_texts.h"
 #include "support/qt_text.h"
 
 namespace quintela::gui {
@@ -103,13 +104,13 @@ void TStatsChartView::Show(const TStatsChart& data) {
 
     if (data.HasFullSet) {
         auto* full = new QLineSeries(this);
-        full->setName(QString::fromUtf8(TStatsView::FullSetSeriesTitle));
+        full->setName(ToQ(Tx(TStatsView::FullSetSeriesTitle)));
         full->setPen(QPen(FullSetColour, FullSetWidth));
         full->setPointsVisible(false);
         AddSeries(full, data.FullSet);
     }
     auto* actual = new QLineSeries(this);
-    actual->setName(QString::fromUtf8(TStatsView::ActualSeriesTitle));
+    actual->setName(ToQ(Tx(TStatsView::ActualSeriesTitle)));
     actual->setPen(QPen(ActualColour, ActualWidth));
     actual->setPointsVisible(true);
     actual->setMarkerSize(MarkerSize);

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "core/ui_texts.h"
 #include "stats/stats_view.h"
 #include "support/qt_text.h"
 
@@ -24,7 +25,7 @@ Qt::Alignment ToQtAlignment(TColumnAlign align) {
 std::vector<TListColumn> StatsColumns() {
     std::vector<TListColumn> columns;
     for (const TStatsViewColumn& c : StatsViewColumns)
-        columns.push_back({QString::fromUtf8(c.Caption), c.Width, ToQtAlignment(c.Align)});
+        columns.push_back({ToQ(Tx(c.Caption)), c.Width, ToQtAlignment(c.Align)});
     return columns;
 }
 

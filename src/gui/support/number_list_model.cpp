@@ -1,5 +1,6 @@
 #include "support/number_list_model.h"
 
+#include "core/ui_texts.h"
 #include "support/qt_text.h"
 
 namespace quintela::gui {
@@ -28,7 +29,7 @@ std::optional<QColor> TNumberListModel::CellBackground(int sourceRow, int column
 std::vector<TListColumn> CentredColumns(std::span<const char* const> captions, int width,
                                         std::initializer_list<std::pair<int, int>> ownWidths) {
     std::vector<TListColumn> columns;
-    for (const char* caption : captions) columns.push_back({ToQ(caption), width, Qt::AlignCenter});
+    for (const char* caption : captions) columns.push_back({ToQ(Tx(caption)), width, Qt::AlignCenter});
     for (const auto& [column, columnWidth] : ownWidths)
         columns.at(static_cast<size_t>(column)).Width = columnWidth;
     return columns;

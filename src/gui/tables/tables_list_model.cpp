@@ -1,5 +1,6 @@
 #include "tables/tables_list_model.h"
 
+#include "core/ui_texts.h"
 #include "stakes/regular_tables.h"
 #include "support/qt_text.h"
 
@@ -12,7 +13,7 @@ std::vector<TListColumn> RegularListColumns() {
     std::vector<TListColumn> columns;
     for (int c = 0; c < RegularColumns; ++c) {
         TListColumn column;
-        column.Caption = QString::fromUtf8(RegularCaptions[c]);
+        column.Caption = ToQ(Tx(RegularCaptions[c]));
         column.Width = Widths[c];
         if (c > 0) column.Align = Qt::AlignCenter;
         columns.push_back(column);

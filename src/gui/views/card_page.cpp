@@ -10,6 +10,7 @@
 #include "app/layout_switch.h"
 #include "app/main_menus.h"
 #include "combs/number_filter.h"
+#include "core/ui_texts.h"
 #include "export/spreadsheet_export.h"
 #include "settings/main_window_keys.h"
 #include "support/action_registry.h"
@@ -32,7 +33,7 @@ QString Key(const char* name) { return QString::fromLatin1(name); }
 }  // namespace
 
 TCardPage::TCardPage(TPageHost& host)
-    : TMainPage(host, TPageSide::Right, QStringLiteral("tsCard"), QString::fromUtf8(CardCaption)) {
+    : TMainPage(host, TPageSide::Right, QStringLiteral("tsCard"), ToQ(Tx(CardCaption))) {
     QWidget* page = Widget();
     TViewGridSource source;
     source.RowCount = [this] { return FCard.RowCount(); };

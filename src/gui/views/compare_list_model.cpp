@@ -1,11 +1,12 @@
 #include "views/compare_list_model.h"
 
+#include "core/ui_texts.h"
 #include "support/qt_text.h"
 
 namespace quintela::gui {
 
 TCompareListModel::TCompareListModel(QObject* parent)
-    : TVirtualListModel({{QString::fromUtf8(LayoutCountCaption), 50, Qt::AlignRight | Qt::AlignVCenter},
+    : TVirtualListModel({{ToQ(Tx(LayoutCountCaption)), 50, Qt::AlignRight | Qt::AlignVCenter},
                          {QString(), 80, Qt::AlignLeft | Qt::AlignVCenter, TColumnFit::Rest}},
                         parent) {
     SetSortable(true);

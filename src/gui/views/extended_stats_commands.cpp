@@ -5,6 +5,7 @@
 
 #include "app/engine.h"
 #include "app/main_menus.h"
+#include "core/ui_texts.h"
 #include "graphs/form_graph.h"
 #include "support/action_registry.h"
 #include "support/ui_text.h"
@@ -19,9 +20,9 @@ void TExtendedStatsCommands::CreateActions() {
                                        AnalyzeRepeats();
                                    }).EnabledWhen([this] { return !Host().Engine().Archive().Empty(); }));
     repeats->setStatusTip(Ui(TRepeatsWindow::Caption));
-    QAction* sums = actions.Add(TActionSpec("TotalSumCombs", QString::fromUtf8(SumDistributionCaption), [this] {
-        ShowSumDistribution();
-    }));
+    QAction* sums =
+        actions.Add(TActionSpec("TotalSumCombs", QString::fromStdString(Tx(SumDistributionCaption)),
+                                [this] { ShowSumDistribution(); }));
     sums->setStatusTip(Ui("Распределение сумм всех возможных комбинаций и архива тиражей одновременно"));
     const QString menu = menus::Analysis + QStringLiteral("/") + MenuCaption;
     Host().Menus().Add(menu, repeats);
@@ -39,7 +40,7 @@ void TExtendedStatsCommands::ShowSumDistribution() {
     TEngine& engine = Host().Engine();
     TGraphModel model = RunSumDistribution(engine.Archive().Draws(), engine.Busy(), Host().UserPort());
     TFormGraph form(Host().Window(), &engine.Layout());
-    form.setWindowTitle(QString::fromUtf8(SumDistributionCaption));
+    form.setWindowTitle(QString::fromStdString(Tx(SumDistributionCaption)));
     form.SetModel(std::move(model));
     // Wide enough for the legend to show the bands' sums (a kept placement still wins).
     form.resize(1100, 620);

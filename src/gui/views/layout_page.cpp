@@ -15,6 +15,7 @@
 #include "app/layout_switch.h"
 #include "app/main_menus.h"
 #include "combs/number_filter.h"
+#include "core/ui_texts.h"
 #include "export/spreadsheet_export.h"
 #include "settings/main_window_keys.h"
 #include "support/action_registry.h"
@@ -54,7 +55,7 @@ QSpinBox* DepthSpin(const QString& name, int value, QWidget* parent) {
 }  // namespace
 
 TLayoutPage::TLayoutPage(TPageHost& host)
-    : TMainPage(host, TPageSide::Right, QStringLiteral("tsLayout"), QString::fromUtf8(LayoutCaption)) {
+    : TMainPage(host, TPageSide::Right, QStringLiteral("tsLayout"), ToQ(Tx(LayoutCaption))) {
     CreateControls();
 }
 
