@@ -76,6 +76,30 @@
       <translation>Efficiency (columns E0..n)</translation>
     </message>
     <message>
+      <source>Online каталог</source>
+      <translation>Online catalog</translation>
+    </message>
+    <message>
+      <source>[ 1 ] - Бесполезно</source>
+      <translation>[ 1 ] - Useless</translation>
+    </message>
+    <message>
+      <source>[ 2 ] - Плохо</source>
+      <translation>[ 2 ] - Poor</translation>
+    </message>
+    <message>
+      <source>[ 3 ] - Удовлетворительно</source>
+      <translation>[ 3 ] - Fair</translation>
+    </message>
+    <message>
+      <source>[ 4 ] - Хорошо</source>
+      <translation>[ 4 ] - Good</translation>
+    </message>
+    <message>
+      <source>[ 5 ] - Отлично</source>
+      <translation>[ 5 ] - Excellent</translation>
+    </message>
+    <message>
       <source>График совпадений ставок</source>
       <translation>Stake matches graph</translation>
     </message>
@@ -152,22 +176,6 @@
       <translation>The link was not opened: only a web page address starting with http:// or https:// can be opened</translation>
     </message>
     <message>
-      <source>Числа</source>
-      <translation>Numbers</translation>
-    </message>
-    <message>
-      <source>Блок</source>
-      <translation>Block</translation>
-    </message>
-    <message>
-      <source>Комбинаций</source>
-      <translation>Combinations</translation>
-    </message>
-    <message>
-      <source>Дата создания</source>
-      <translation>Created</translation>
-    </message>
-    <message>
       <source>{...Выделенные комбинации...}</source>
       <translation>{...Selected combinations...}</translation>
     </message>
@@ -200,6 +208,14 @@ The draws archive, stakes, scenarios and settings are kept in the folder:
     <message>
       <source>Файлы тиражей (*.csv)</source>
       <translation>Draw files (*.csv)</translation>
+    </message>
+    <message>
+      <source>Комментарий</source>
+      <translation>Comment</translation>
+    </message>
+    <message>
+      <source>Вы можете оставить свой комментарий:</source>
+      <translation>You can leave a comment:</translation>
     </message>
     <message>
       <source>Подождите пожалуйста...</source>
@@ -340,6 +356,18 @@ The draws archive, stakes, scenarios and settings are kept in the folder:
     <message>
       <source>Обновление карты тиражей...</source>
       <translation>Updating the draws card...</translation>
+    </message>
+    <message>
+      <source>Данные пользователя</source>
+      <translation>User details</translation>
+    </message>
+    <message>
+      <source>Имя:</source>
+      <translation>Name:</translation>
+    </message>
+    <message>
+      <source>Имя и e-mail передаются online-каталогам; по e-mail каталог узнаёт Ваши сценарии и системы.</source>
+      <translation>The name and e-mail are sent to the online catalogs; by the e-mail a catalog knows your scenarios and systems.</translation>
     </message>
     <message>
       <source>Количество последних тиражей, исключаемых из списка</source>
@@ -836,6 +864,58 @@ The draws archive, stakes, scenarios and settings are kept in the folder:
       <translation>Enter the filter name:</translation>
     </message>
     <message>
+      <source>Свойства сценария</source>
+      <translation>Scenario properties</translation>
+    </message>
+    <message>
+      <source>Только в "%1"</source>
+      <translation>Only in "%1"</translation>
+    </message>
+    <message>
+      <source>В любом приложении Vorpan</source>
+      <translation>In any Vorpan application</translation>
+    </message>
+    <message>
+      <source>Сценарий виден всем пользователям</source>
+      <translation>The scenario is visible to all users</translation>
+    </message>
+    <message>
+      <source>Сценарий виден только мне</source>
+      <translation>The scenario is visible only to me</translation>
+    </message>
+    <message>
+      <source>Отправить</source>
+      <translation>Send</translation>
+    </message>
+    <message>
+      <source>Закрыть</source>
+      <translation>Close</translation>
+    </message>
+    <message>
+      <source>Название:</source>
+      <translation>Title:</translation>
+    </message>
+    <message>
+      <source>Автор:</source>
+      <translation>Author:</translation>
+    </message>
+    <message>
+      <source>Язык:</source>
+      <translation>Language:</translation>
+    </message>
+    <message>
+      <source>Применяемость</source>
+      <translation>Applies to</translation>
+    </message>
+    <message>
+      <source>Доступность</source>
+      <translation>Visibility</translation>
+    </message>
+    <message>
+      <source>Описание:</source>
+      <translation>Description:</translation>
+    </message>
+    <message>
       <source>Комментарии:</source>
       <translation>Comments:</translation>
     </message>
@@ -1086,6 +1166,206 @@ Choose another comment.</translation>
       <translation>Draws list</translation>
     </message>
     <message>
+      <source>Сценарий</source>
+      <translation>Scenario</translation>
+    </message>
+    <message>
+      <source>Добавить сценарий</source>
+      <translation>Add scenario</translation>
+    </message>
+    <message>
+      <source>Добавить фильтры</source>
+      <translation>Add filters</translation>
+    </message>
+    <message>
+      <source>Добавить разделитель</source>
+      <translation>Add separator</translation>
+    </message>
+    <message>
+      <source>Клонировать</source>
+      <translation>Clone</translation>
+    </message>
+    <message>
+      <source>Удалить все</source>
+      <translation>Delete all</translation>
+    </message>
+    <message>
+      <source>Переместить вверх</source>
+      <translation>Move up</translation>
+    </message>
+    <message>
+      <source>Переместить вниз</source>
+      <translation>Move down</translation>
+    </message>
+    <message>
+      <source>Журнал выполнения сценария</source>
+      <translation>Scenario run log</translation>
+    </message>
+    <message>
+      <source>Создание подробного журнала выполнения сценария для анализа его работы</source>
+      <translation>Write a detailed log of the scenario run to analyse how it works</translation>
+    </message>
+    <message>
+      <source>Удалить журналы выполнения сценариев</source>
+      <translation>Delete scenario run logs</translation>
+    </message>
+    <message>
+      <source>Удалить файлы журналов выполнения сценария</source>
+      <translation>Delete the scenario run log files</translation>
+    </message>
+    <message>
+      <source>Открыть сценарий</source>
+      <translation>Open scenario</translation>
+    </message>
+    <message>
+      <source>Сохранить сценарий</source>
+      <translation>Save scenario</translation>
+    </message>
+    <message>
+      <source>Online каталог сценариев</source>
+      <translation>Online scenario catalog</translation>
+    </message>
+    <message>
+      <source>Скрыть / показать online каталог сценариев</source>
+      <translation>Hide / show the online scenario catalog</translation>
+    </message>
+    <message>
+      <source>Загрузить список сценариев online каталога</source>
+      <translation>Load the list of scenarios of the online catalog</translation>
+    </message>
+    <message>
+      <source>Загрузить в рабочий сценарий</source>
+      <translation>Load into working scenario</translation>
+    </message>
+    <message>
+      <source>Заменить рабочий сценарий выделенным сценарием каталога</source>
+      <translation>Replace the working scenario with the selected catalog scenario</translation>
+    </message>
+    <message>
+      <source>Опубликовать рабочий сценарий...</source>
+      <translation>Publish working scenario...</translation>
+    </message>
+    <message>
+      <source>Опубликовать рабочий сценарий в online каталоге</source>
+      <translation>Publish the working scenario in the online catalog</translation>
+    </message>
+    <message>
+      <source>Заменить выделенный сценарий...</source>
+      <translation>Replace selected scenario...</translation>
+    </message>
+    <message>
+      <source>Заменить выделенный свой сценарий каталога рабочим сценарием</source>
+      <translation>Replace your selected catalog scenario with the working scenario</translation>
+    </message>
+    <message>
+      <source>Удалить из каталога</source>
+      <translation>Delete from catalog</translation>
+    </message>
+    <message>
+      <source>Удалить свой сценарий из online каталога</source>
+      <translation>Delete your scenario from the online catalog</translation>
+    </message>
+    <message>
+      <source>Показать свойства выделенного сценария</source>
+      <translation>Show the properties of the selected scenario</translation>
+    </message>
+    <message>
+      <source>Оценки пользователей</source>
+      <translation>User ratings</translation>
+    </message>
+    <message>
+      <source>Показать оценки выделенного сценария</source>
+      <translation>Show the ratings of the selected scenario</translation>
+    </message>
+    <message>
+      <source>Удалить оценку</source>
+      <translation>Remove rating</translation>
+    </message>
+    <message>
+      <source>Удалить свою оценку выделенного сценария</source>
+      <translation>Remove your rating of the selected scenario</translation>
+    </message>
+    <message>
+      <source>Скрыть сценарий</source>
+      <translation>Hide scenario</translation>
+    </message>
+    <message>
+      <source>Данные пользователя...</source>
+      <translation>User details...</translation>
+    </message>
+    <message>
+      <source>Имя и e-mail, которые передаются online каталогам</source>
+      <translation>The name and e-mail sent to the online catalogs</translation>
+    </message>
+    <message>
+      <source>Загрузка online-каталога сценариев...</source>
+      <translation>Loading the online scenario catalog...</translation>
+    </message>
+    <message>
+      <source>Ошибка загрузки каталога online-сценариев!<byte value="xd" /><byte value="xd" />%s</source>
+      <translation>Error loading the online scenario catalog!<byte value="xd" /><byte value="xd" />%s</translation>
+    </message>
+    <message>
+      <source>Ошибка загрузки online-сценария!<byte value="xd" /><byte value="xd" />%s</source>
+      <translation>Error loading the online scenario!<byte value="xd" /><byte value="xd" />%s</translation>
+    </message>
+    <message>
+      <source>Скачивание сценария из online-каталога...</source>
+      <translation>Downloading the scenario from the online catalog...</translation>
+    </message>
+    <message>
+      <source>Проверка названия сценария...</source>
+      <translation>Checking the scenario title...</translation>
+    </message>
+    <message>
+      <source>Ошибка проверки уникальности online-сценария!<byte value="xd" /><byte value="xd" />%s</source>
+      <translation>Error checking that the online scenario title is unique!<byte value="xd" /><byte value="xd" />%s</translation>
+    </message>
+    <message>
+      <source>Сохранение сценария в базе данных...</source>
+      <translation>Saving the scenario in the database...</translation>
+    </message>
+    <message>
+      <source>Ошибка публикации online-сценария!<byte value="xd" /><byte value="xd" />%s</source>
+      <translation>Error publishing the online scenario!<byte value="xd" /><byte value="xd" />%s</translation>
+    </message>
+    <message>
+      <source>Вы действительно хотите удалить сценарий "%1"?</source>
+      <translation>Do you really want to delete the scenario "%1"?</translation>
+    </message>
+    <message>
+      <source>Удаление сценария из базы данных...</source>
+      <translation>Deleting the scenario from the database...</translation>
+    </message>
+    <message>
+      <source>Ошибка удаления online-сценария из базы данных!<byte value="xd" /><byte value="xd" />%s</source>
+      <translation>Error deleting the online scenario from the database!<byte value="xd" /><byte value="xd" />%s</translation>
+    </message>
+    <message>
+      <source>Отправка оценки на сервер...</source>
+      <translation>Sending the rating to the server...</translation>
+    </message>
+    <message>
+      <source>Ошибка сохранения оценки online-сценария!<byte value="xd" /><byte value="xd" />%s</source>
+      <translation>Error saving the rating of the online scenario!<byte value="xd" /><byte value="xd" />%s</translation>
+    </message>
+    <message>
+      <source>Ошибка просмотра свойств online-сценария!<byte value="xd" /><byte value="xd" />%1</source>
+      <translation>Error viewing the properties of the online scenario!<byte value="xd" /><byte value="xd" />%1</translation>
+    </message>
+    <message>
+      <source>Загрузка списка оценок...</source>
+      <translation>Loading the ratings...</translation>
+    </message>
+    <message>
+      <source>Ошибка просмотра оценок online-сценария!<byte value="xd" /><byte value="xd" />%s</source>
+      <translation>Error viewing the ratings of the online scenario!<byte value="xd" /><byte value="xd" />%s</translation>
+    </message>
+    <message>
+      <source>Online каталог сценариев:</source>
+      <translation>Online scenario catalog:</translation>
+    </message>
+    <message>
       <source>Прогноз</source>
       <translation>Forecast</translation>
     </message>
@@ -1306,10 +1586,6 @@ p1, p2, p3, ..., pX - numbers of the previous draw</translation>
       <translation>Build the combination list by a covering search</translation>
     </message>
     <message>
-      <source>Закрыть</source>
-      <translation>Close</translation>
-    </message>
-    <message>
       <source>Закрыть окно</source>
       <translation>Close the window</translation>
     </message>
@@ -1354,16 +1630,8 @@ p1, p2, p3, ..., pX - numbers of the previous draw</translation>
       <translation>Number of combinations in the list</translation>
     </message>
     <message>
-      <source>Описание:</source>
-      <translation>Description:</translation>
-    </message>
-    <message>
       <source>Описание системы</source>
       <translation>System description</translation>
-    </message>
-    <message>
-      <source>Автор:</source>
-      <translation>Author:</translation>
     </message>
     <message>
       <source>Автор системы</source>
@@ -1436,6 +1704,142 @@ p1, p2, p3, ..., pX - numbers of the previous draw</translation>
     <message>
       <source>Системная игра только по комбинациям, которые есть и в системе и в списке комбинаций</source>
       <translation>System play of only the combinations both in the system and in the combination list</translation>
+    </message>
+    <message>
+      <source>Системная игра</source>
+      <translation>System play</translation>
+    </message>
+    <message>
+      <source>Скрыть / показать вкладку "Системы" и команды системной игры</source>
+      <translation>Hide / show the "Systems" tab and the system play commands</translation>
+    </message>
+    <message>
+      <source>Новая система...</source>
+      <translation>New system...</translation>
+    </message>
+    <message>
+      <source>Создать новую систему и сохранить её на компьютере</source>
+      <translation>Create a new system and save it on the computer</translation>
+    </message>
+    <message>
+      <source>Свойства системы</source>
+      <translation>System properties</translation>
+    </message>
+    <message>
+      <source>Показать выделенную систему</source>
+      <translation>Show the selected system</translation>
+    </message>
+    <message>
+      <source>Удалить систему</source>
+      <translation>Delete system</translation>
+    </message>
+    <message>
+      <source>Удалить выделенную систему с компьютера</source>
+      <translation>Delete the selected system from the computer</translation>
+    </message>
+    <message>
+      <source>Загрузить список систем online каталога</source>
+      <translation>Load the list of systems of the online catalog</translation>
+    </message>
+    <message>
+      <source>Загрузить</source>
+      <translation>Download</translation>
+    </message>
+    <message>
+      <source>Загрузить выделенные системы каталога на компьютер</source>
+      <translation>Download the selected catalog systems to the computer</translation>
+    </message>
+    <message>
+      <source>Добавить в каталог...</source>
+      <translation>Add to catalog...</translation>
+    </message>
+    <message>
+      <source>Добавить новую систему в online каталог</source>
+      <translation>Add a new system to the online catalog</translation>
+    </message>
+    <message>
+      <source>Свойства...</source>
+      <translation>Properties...</translation>
+    </message>
+    <message>
+      <source>Свойства выделенной системы</source>
+      <translation>Properties of the selected system</translation>
+    </message>
+    <message>
+      <source>Удалить свою систему из online каталога</source>
+      <translation>Delete your system from the online catalog</translation>
+    </message>
+    <message>
+      <source>Загрузка списка систем...</source>
+      <translation>Loading the list of systems...</translation>
+    </message>
+    <message>
+      <source>Система %1 уже есть на компьютере. Заменить её?</source>
+      <translation>The system %1 is already on the computer. Replace it?</translation>
+    </message>
+    <message>
+      <source>Сохранение %1...</source>
+      <translation>Saving %1...</translation>
+    </message>
+    <message>
+      <source>Ошибка сохранения системы!
+
+</source>
+      <translation>Error saving the system!
+
+</translation>
+    </message>
+    <message>
+      <source>Ошибка загрузки системы!
+
+</source>
+      <translation>Error loading the system!
+
+</translation>
+    </message>
+    <message>
+      <source>Удаление %1...</source>
+      <translation>Deleting %1...</translation>
+    </message>
+    <message>
+      <source>Ошибка удаления системы!
+
+</source>
+      <translation>Error deleting the system!
+
+</translation>
+    </message>
+    <message>
+      <source>Ошибка загрузки списка систем!<byte value="xd" /><byte value="xd" />%s</source>
+      <translation>Error loading the list of systems!<byte value="xd" /><byte value="xd" />%s</translation>
+    </message>
+    <message>
+      <source>Загрузка %1...</source>
+      <translation>Loading %1...</translation>
+    </message>
+    <message>
+      <source>Ошибка загрузки системы #%1!<byte value="xd" /><byte value="xd" />%s</source>
+      <translation>Error loading system #%1!<byte value="xd" /><byte value="xd" />%s</translation>
+    </message>
+    <message>
+      <source>Ошибка добавления системы!<byte value="xd" /><byte value="xd" />%s</source>
+      <translation>Error adding the system!<byte value="xd" /><byte value="xd" />%s</translation>
+    </message>
+    <message>
+      <source>Ошибка изменения системы!<byte value="xd" /><byte value="xd" />%s</source>
+      <translation>Error changing the system!<byte value="xd" /><byte value="xd" />%s</translation>
+    </message>
+    <message>
+      <source>Вы можете удалять только свои системы!</source>
+      <translation>You can delete only your own systems!</translation>
+    </message>
+    <message>
+      <source>Вы действительно хотите удалить систему %1?</source>
+      <translation>Do you really want to delete the system %1?</translation>
+    </message>
+    <message>
+      <source>Ошибка удаления системы!<byte value="xd" /><byte value="xd" />%s</source>
+      <translation>Error deleting the system!<byte value="xd" /><byte value="xd" />%s</translation>
     </message>
     <message>
       <source>Вкладка "Регуляры"</source>

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "app/engine.h"
+#include "catalog/catalog_cells.h"
+#include "catalog/script_catalog_view.h"
 #include "core/ui_texts.h"
 #include "scenario/scenario_commands.h"
 #include "scenario/script_codes.h"
@@ -25,6 +27,7 @@
 #include "stats/stats_view_columns.h"
 #include "support/ui_text.h"
 #include "test_support.h"
+#include "ts_element_text.h"
 
 namespace quintela::gui::test {
 namespace {
@@ -35,19 +38,7 @@ struct TTsMessage {
     bool Finished = true;
 };
 
-// The text of <source> or <translation>, with the control characters kept as <byte value="xd"/>.
-std::string ElementText(QXmlStreamReader& xml) {
-    const QString element = xml.name().toString();
-    QString text;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isCharacters()) text += xml.text();
-        if (xml.isStartElement() && xml.name() == QStringLiteral("byte"))
-            text += QChar(xml.attributes().value(QStringLiteral("value")).toString().mid(1).toUInt(nullptr, 16));
-        if (xml.isEndElement() && xml.name() == element) break;
-    }
-    return text.toStdString();
-}
+std::string ElementText(QXmlStreamReader& xml) { return TsElementText(xml).toStdString(); }
 
 std::vector<TTsMessage> ReadTsFile(const QString& path) {
     QFile file(path);
@@ -149,18 +140,49 @@ TEST_F(EngineTextsEnglish, TheEngineTextsFollowTheModuleAndTheFileTextsStayRussi
         {"method name in the statistics list", [this] { return MethodShown("NUMS"); },
          [](const TLookup& t) { return "{ num } " + t("Числа тиража"); }, false},
         {"indexed method name", [this] { return MethodShown("POS3"); },
-         [](const TLookup& t) { return "{ num } " + Replaced(t("Число в %0:d позиции тиража"), "%0:d", "3"); },
+         [](const TLookup& t) {
+             return "{ num } " + Replaced(t("Число в %0:d позиции тиража"), "%0:d", "3");
+         },
          false},
         {"group caption", [] { return GroupCaption(2); },
          [](const TLookup& t) { return "{ dif } " + t("Разности между числами тиража"); }, false},
-        {"status text", [] { return StakesCountText(7); }, [](const TLookup& t) { return t("Ставок: ") + "7"; },
-         false},
+        {"status text", [] { return StakesCountText(7); },
+         [](const TLookup& t) { return t("Ставок: ") + "7"; }, false},
         {"statistics column", [] { return StatsViewColumnCaption(scDeviation); },
          [](const TLookup& t) { return t("Отклонение"); }, false},
-        {"rating column", [] { return RatingColumnCaption(0); }, [](const TLookup& t) { return t("Комментарий"); },
-         false},
+        {"rating column", [] { return RatingColumnCaption(0); },
+         [](const TLookup& t) { return t("Комментарий"); }, false},
         {"scenario option caption", [] { return ResultCombsLongCaption(0); },
          [](const TLookup& t) { return t("Выбрать одну случайную комбинацию"); }, false},
+        {"catalog cells of an own universal hidden scenario",
+         [] {
+             TScriptInfo info;
+             info.Mine = true;
+             info.Universal = true;
+             info.YourRating = -1;
+             const std::vector<std::string> cells = ScriptCatalogCells(info);
+             return cells.at(0) + "|" + cells.at(3) + "|" + cells.at(9);
+         },
+         [](const TLookup& t) { return t("Мой") + "|" + t("Универсальный") + "|" + t("Скрытый"); }, false},
+        {"status of a downloaded catalog system",
+         [] {
+             TSystemInfo info;
+             info.Id = 5;
+             return SystemCatalogCells(info, true).at(6);
+         },
+         [](const TLookup& t) { return t("Загружена"); }, false},
+        {"question before loading a catalog scenario",
+         [] {
+             TScriptInfo info;
+             info.Title = "Test";
+             return ScriptDownloadQuestion(info, {"a", "b"}, {});
+         },
+         [](const TLookup& t) {
+             return Replaced(
+                 Replaced(t("Заменить рабочий сценарий сценарием \"%s\" (строк: %zu)?"), "%s", "Test"), "%zu",
+                 "2");
+         },
+         false},
         {"rating column in the CSV file", [] { return RatingColumnFileCaption(0); },
          [](const TLookup& t) { return t("Комментарий"); }, true},
         {"option in the scenario log", [] { return ResultCombsLogCaption(0); },

@@ -20,6 +20,7 @@
 #include "gui_fixture.h"
 #include "shot_folder.h"
 #include "support/ui_text.h"
+#include "ts_element_text.h"
 
 namespace quintela::gui::test {
 namespace {
@@ -44,11 +45,11 @@ std::vector<TMessage> ReadTranslationFile(const QString& path) {
         if (xml.name() == QLatin1String("message")) {
             messages.emplace_back();
         } else if (xml.name() == QLatin1String("source") && !messages.empty()) {
-            messages.back().Source = xml.readElementText();
+            messages.back().Source = TsElementText(xml);
         } else if (xml.name() == QLatin1String("translation") && !messages.empty()) {
             messages.back().Unfinished =
                 xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            messages.back().Translation = xml.readElementText();
+            messages.back().Translation = TsElementText(xml);
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -170,6 +171,7 @@ TEST_F(EnglishInterface, EveryTextOfTheTranslationFileIsTranslatedInTheModule) {
         EXPECT_FALSE(m.Translation.contains(cyrillic)) << source << " -> " << m.Translation.toStdString();
         EXPECT_EQ(Placeholders(m.Translation), Placeholders(m.Source)) << source;
         EXPECT_EQ(m.Translation.count(QChar('\n')), m.Source.count(QChar('\n'))) << source;
+        EXPECT_EQ(m.Translation.count(QChar('\r')), m.Source.count(QChar('\r'))) << source;
         // The module in use gives the same text: it was built from this file.
         EXPECT_EQ(Ui(m.Source.toUtf8().constData()), m.Translation) << source;
     }

@@ -184,6 +184,158 @@
       <translation>The combination entered is not valid!</translation>
     </message>
     <message>
+      <source>Тип</source>
+      <translation>Type</translation>
+    </message>
+    <message>
+      <source>Название</source>
+      <translation>Title</translation>
+    </message>
+    <message>
+      <source>Автор</source>
+      <translation>Author</translation>
+    </message>
+    <message>
+      <source>Программа</source>
+      <translation>Program</translation>
+    </message>
+    <message>
+      <source>Версия</source>
+      <translation>Version</translation>
+    </message>
+    <message>
+      <source>Язык</source>
+      <translation>Language</translation>
+    </message>
+    <message>
+      <source>Создан</source>
+      <translation>Created</translation>
+    </message>
+    <message>
+      <source>Рейтинг</source>
+      <translation>Ratings</translation>
+    </message>
+    <message>
+      <source>Оценок</source>
+      <translation>Votes</translation>
+    </message>
+    <message>
+      <source>Ваша оценка</source>
+      <translation>Your rating</translation>
+    </message>
+    <message>
+      <source>Загрузок</source>
+      <translation>Downloads</translation>
+    </message>
+    <message>
+      <source>Последняя</source>
+      <translation>Last</translation>
+    </message>
+    <message>
+      <source>Комментарии</source>
+      <translation>Comments</translation>
+    </message>
+    <message>
+      <source>Скрытый</source>
+      <translation>Hidden</translation>
+    </message>
+    <message>
+      <source>Мой</source>
+      <translation>Mine</translation>
+    </message>
+    <message>
+      <source>Общий</source>
+      <translation>Shared</translation>
+    </message>
+    <message>
+      <source>Универсальный</source>
+      <translation>Universal</translation>
+    </message>
+    <message>
+      <source>Имя</source>
+      <translation>Name</translation>
+    </message>
+    <message>
+      <source>Оценка</source>
+      <translation>Rating</translation>
+    </message>
+    <message>
+      <source>Дата</source>
+      <translation>Date</translation>
+    </message>
+    <message>
+      <source>Числа</source>
+      <translation>Numbers</translation>
+    </message>
+    <message>
+      <source>Блок</source>
+      <translation>Block</translation>
+    </message>
+    <message>
+      <source>Комбинаций</source>
+      <translation>Combinations</translation>
+    </message>
+    <message>
+      <source>Дата создания</source>
+      <translation>Created</translation>
+    </message>
+    <message>
+      <source>Статус</source>
+      <translation>Status</translation>
+    </message>
+    <message>
+      <source>Ссылка</source>
+      <translation>Link</translation>
+    </message>
+    <message>
+      <source>Загружена</source>
+      <translation>Downloaded</translation>
+    </message>
+    <message>
+      <source>Скрытые</source>
+      <translation>Hidden</translation>
+    </message>
+    <message>
+      <source>Все, включая скрытые</source>
+      <translation>All, including hidden</translation>
+    </message>
+    <message>
+      <source>Все, кроме скрытых (по умолчанию)</source>
+      <translation>All except hidden (default)</translation>
+    </message>
+    <message>
+      <source>Только мои</source>
+      <translation>Mine only</translation>
+    </message>
+    <message>
+      <source>Только публичные</source>
+      <translation>Public only</translation>
+    </message>
+    <message>
+      <source>С моими оценками</source>
+      <translation>Rated by me</translation>
+    </message>
+    <message>
+      <source>Без моих оценок</source>
+      <translation>Not rated by me</translation>
+    </message>
+    <message>
+      <source>Новые (24 часа с момента публикации)</source>
+      <translation>New (24 hours since publication)</translation>
+    </message>
+    <message>
+      <source>Название сценария должно быть указано обязательно!</source>
+      <translation>The scenario title is required!</translation>
+    </message>
+    <message>
+      <source>Сценарий с таким названием уже существует!<byte value="xd" />Выберите другое название.</source>
+      <translation>A scenario with this title already exists!<byte value="xd" />Choose another title.</translation>
+    </message>
+    <message>
+      <source>Имя автора должно быть указано обязательно!</source>
+      <translation>The author's name is required!</translation>
+    </message>
+    <message>
       <source>Последние тиражи</source>
       <translation>Last draws</translation>
     </message>
@@ -234,10 +386,6 @@
     <message>
       <source>Значения</source>
       <translation>Values</translation>
-    </message>
-    <message>
-      <source>Комбинаций</source>
-      <translation>Combinations</translation>
     </message>
     <message>
       <source>Отмена последней операции</source>
@@ -494,10 +642,6 @@
     <message>
       <source>Выбрать последнюю комбинацию в списке</source>
       <translation>Choose the last combination in the list</translation>
-    </message>
-    <message>
-      <source>Последняя</source>
-      <translation>Last</translation>
     </message>
     <message>
       <source>Выбрать все комбинации (не рекомендуется)</source>
@@ -1410,10 +1554,6 @@ Help page not found: </translation>
       <translation>Invalid block size!</translation>
     </message>
     <message>
-      <source>Имя автора должно быть указано обязательно!</source>
-      <translation>The author's name is required!</translation>
-    </message>
-    <message>
       <source>Описание системы должно быть указано обязательно!</source>
       <translation>The system description is required!</translation>
     </message>
@@ -1774,6 +1914,14 @@ Help page not found: </translation>
       <translation>Error writing to the regular stakes file!<byte value="xd" /><byte value="xd" />%s</translation>
     </message>
     <message>
+      <source>Код возврата: </source>
+      <translation>Return code: </translation>
+    </message>
+    <message>
+      <source>Сервер не сообщил номер сохранённого сценария</source>
+      <translation>The server did not report the number of the saved scenario</translation>
+    </message>
+    <message>
       <source>Фильтр %d из %d: %s</source>
       <translation>Filter %d of %d: %s</translation>
     </message>
@@ -1888,6 +2036,10 @@ Help page not found: </translation>
     <message>
       <source>Все возможные комбинации</source>
       <translation>All possible combinations</translation>
+    </message>
+    <message>
+      <source>Сервер не сообщил номер сохранённой системы</source>
+      <translation>The server did not report the number of the saved system</translation>
     </message>
     <message>
       <source>Ключ проверки подписи обновлений не задан; обновление не может быть проверено.</source>
@@ -2326,6 +2478,22 @@ Profit: </translation>
       <translation>Exporting draws to the file "</translation>
     </message>
     <message>
+      <source>Заменить рабочий сценарий сценарием "%s" (строк: %zu)?</source>
+      <translation>Replace the working scenario with the scenario "%s" (lines: %zu)?</translation>
+    </message>
+    <message>
+      <source><byte value="xd" /><byte value="xd" />Текущий рабочий сценарий будет сохранён в файле "%s".</source>
+      <translation><byte value="xd" /><byte value="xd" />The current working scenario will be saved in the file "%s".</translation>
+    </message>
+    <message>
+      <source><byte value="xd" /><byte value="xd" />Внимание! Загружаемый сценарий удаляет все ставки перед выполнением своих строк.</source>
+      <translation><byte value="xd" /><byte value="xd" />Warning! The loaded scenario deletes all stakes before running its lines.</translation>
+    </message>
+    <message>
+      <source>Количество скачанных комбинаций ( %zu ) отличается от ожидаемого значения ( %d )</source>
+      <translation>The number of downloaded combinations ( %zu ) differs from the expected value ( %d )</translation>
+    </message>
+    <message>
       <source>Удаление из списка комбинаций </source>
       <translation>Removing the last </translation>
     </message>
@@ -2432,10 +2600,6 @@ Profit: </translation>
     <message>
       <source>Запись со индексом %d в файле данных не найдена!</source>
       <translation>Record with index %d was not found in the data file!</translation>
-    </message>
-    <message>
-      <source>Комментарии</source>
-      <translation>Comments</translation>
     </message>
     <message>
       <source>Опции</source>
@@ -2574,6 +2738,14 @@ No description is set for the method.</translation>
     <message>
       <source> и выше по оси Y) - суммы </source>
       <translation> and up on the Y axis) - sums </translation>
+    </message>
+    <message>
+      <source>Неверные параметры системы: чисел %d, блок %d, комбинаций %d</source>
+      <translation>Invalid system parameters: numbers %d, block %d, combinations %d</translation>
+    </message>
+    <message>
+      <source>Пустая строка в списке комбинаций системы</source>
+      <translation>Empty line in the combinations list of the system</translation>
     </message>
   </context>
 </TS>
