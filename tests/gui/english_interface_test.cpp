@@ -17,6 +17,7 @@
 #include "app/engine.h"
 #include "app/main_menus.h"
 #include "archive/draws_csv.h"
+#include "core/ui_texts.h"
 #include "gui_fixture.h"
 #include "shot_folder.h"
 #include "support/ui_text.h"
@@ -69,9 +70,13 @@ class EnglishInterface : public TMainWindowTest {
     void SetUp() override {
         ASSERT_TRUE(FModule.load(ModulePath)) << ModulePath.toStdString();
         ASSERT_TRUE(QCoreApplication::installTranslator(&FModule));
+        // As the program does with a module: the engine's texts go through it too.
+        SetTextTranslator(
+            [](const char* text) { return QCoreApplication::translate(UiContext, text).toStdString(); });
     }
     void TearDown() override {
         Close();
+        SetTextTranslator({});
         QCoreApplication::removeTranslator(&FModule);
     }
 

@@ -15,6 +15,7 @@
 
 #include "app/engine.h"
 #include "app/main_menus.h"
+#include "core/ui_texts.h"
 #include "settings/main_window_keys.h"
 #include "support/action_registry.h"
 #include "support/enter_key_filter.h"
@@ -45,7 +46,7 @@ std::array<QString, WeekDaysCount> DayNames() {
 }  // namespace
 
 TWeekPage::TWeekPage(TPageHost& host)
-    : TMainPage(host, TPageSide::Right, QStringLiteral("tsWeek"), QString::fromUtf8(TWeekView::Caption)),
+    : TMainPage(host, TPageSide::Right, QStringLiteral("tsWeek"), ToQ(Tx(TWeekView::Caption))),
       FView(std::make_unique<TWeekView>(host.Engine().Archive())) {
     CreateControls();
 }
