@@ -292,6 +292,10 @@
       <translation>Downloaded</translation>
     </message>
     <message>
+      <source>Ответ каталога неполон: после "%1" нет "%2"</source>
+      <translation>The catalog reply is incomplete: "%1" is not followed by "%2"</translation>
+    </message>
+    <message>
       <source>Скрытые</source>
       <translation>Hidden</translation>
     </message>
@@ -2476,6 +2480,14 @@ Profit: </translation>
     <message>
       <source>Экспорт тиражей в файл "</source>
       <translation>Exporting draws to the file "</translation>
+    </message>
+    <message>
+      <source>текст не в кодировке UTF-8</source>
+      <translation>the text is not UTF-8</translation>
+    </message>
+    <message>
+      <source>неверные данные Base64</source>
+      <translation>invalid Base64 data</translation>
     </message>
     <message>
       <source>Заменить рабочий сценарий сценарием "%s" (строк: %zu)?</source>

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "core/ui_texts.h"
 #include "net/text_markers.h"
 
 namespace quintela {
@@ -37,8 +38,12 @@ const char* EscapeOf(unsigned char c) {
 // The marker routines' own error quotes the whole text; a cut-off reply of a long list would
 // fill the message box, so the catalog names only the missing marker.
 ECatalogError BrokenReply(std::string_view startMarker, std::string_view endMarker) {
-    return ECatalogError("Ответ каталога неполон: после \"" + std::string(startMarker) + "\" нет \"" +
-                         std::string(endMarker) + "\"");
+    std::string text = Tx("Ответ каталога неполон: после \"%1\" нет \"%2\"");
+    for (const auto& [placeholder, marker] : {std::pair{"%1", startMarker}, std::pair{"%2", endMarker}}) {
+        const size_t at = text.find(placeholder);
+        if (at != std::string::npos) text.replace(at, 2, marker);
+    }
+    return ECatalogError(text);
 }
 
 std::string Between(std::string_view text, std::string_view startMarker, std::string_view endMarker) {
@@ -202,7 +207,7 @@ std::string RowBase64Text(const TCatalogRow& row, const std::string& name) {
     } catch (const ECatalogError& e) {
         throw ECatalogError("<" + name + ">: " + e.what());
     }
-    if (!IsUtf8(text)) throw ECatalogError("<" + name + ">: текст не в кодировке UTF-8");
+    if (!IsUtf8(text)) throw ECatalogError("<" + name + ">: " + Tx("текст не в кодировке UTF-8"));
     return text;
 }
 
@@ -269,12 +274,12 @@ std::string Base64Decode(std::string_view text) {
     for (const char c : text) {
         if (c == '\r' || c == '\n') continue;
         if (c == '=') {
-            if (count < 2) throw ECatalogError("неверные данные Base64");
+            if (count < 2) throw ECatalogError(Tx("неверные данные Base64"));
             ++padding;
             continue;
         }
         const int value = Base64Value(static_cast<unsigned char>(c));
-        if (value < 0 || padding > 0) throw ECatalogError("неверные данные Base64");
+        if (value < 0 || padding > 0) throw ECatalogError(Tx("неверные данные Base64"));
         bits = (bits << 6) | static_cast<uint32_t>(value);
         if (++count == 4) {
             out += static_cast<char>((bits >> 16) & 0xFF);
@@ -285,12 +290,12 @@ std::string Base64Decode(std::string_view text) {
         }
     }
     // The last quantum: 2 or 3 sextets (padded to four or not), never 1.
-    if (count == 1 || (padding > 0 && count + padding != 4)) throw ECatalogError("неверные данные Base64");
+    if (count == 1 || (padding > 0 && count + padding != 4)) throw ECatalogError(Tx("неверные данные Base64"));
     if (count == 2) {
-        if (bits & 0x0F) throw ECatalogError("неверные данные Base64");
+        if (bits & 0x0F) throw ECatalogError(Tx("неверные данные Base64"));
         out += static_cast<char>((bits >> 4) & 0xFF);
     } else if (count == 3) {
-        if (bits & 0x03) throw ECatalogError("неверные данные Base64");
+        if (bits & 0x03) throw ECatalogError(Tx("неверные данные Base64"));
         out += static_cast<char>((bits >> 10) & 0xFF);
         out += static_cast<char>((bits >> 2) & 0xFF);
     }

@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "app/engine.h"
+#include "app/interface_language.h"
 #include "app/page_host.h"
 #include "net/net_settings.h"
-#include "settings/main_window_keys.h"
 #include "support/busy_counter.h"
 #include "support/qt_user_port.h"
 
@@ -39,8 +39,7 @@ TCatalogClient MakeCatalogClient(TPageHost& host) {
     identity.MachineId = settings.MachineId;
     identity.UserName = settings.UserName;
     identity.UserMail = settings.UserMail;
-    identity.Lcid =
-        host.ReadLayoutInt(QString::fromUtf8(main_window_keys::Language), main_window_keys::LanguageEnglish);
+    identity.Lcid = RunningInterfaceLanguage().Current;
     return TCatalogClient(settings.Host, identity, NetOptions(ReadNetSettings(ini)));
 }
 
