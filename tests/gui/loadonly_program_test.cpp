@@ -46,10 +46,14 @@ class LoadOnlyProgram : public ::testing::Test {
     }
 
     TProgramRun Start(const std::string& arguments) {
-        // No display and no session bus: the program must not wait for either.
+        // No display and no session bus: the program must not wait for either. Under the
+        // sanitizers the child still stops on any report, but its exit is not searched for
+        // leaks: the platform plugins and the keyring library keep allocations to the end of
+        // the process, and the windows' own code is leak-checked in this test program.
         const std::string command = "cd '" + Dir.Path().string() +
                                     "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
-                                    "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ./Quintela_5r50 " +
+                                    "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent "
+                                    "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" ./Quintela_5r50 " +
                                     arguments + " >out.txt 2>err.txt";
         const int status = std::system(command.c_str());
         TProgramRun run;
